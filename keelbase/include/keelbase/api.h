@@ -1,0 +1,36 @@
+/// What lets one public header serve both C11 and C++.
+#pragma once
+
+#include <assert.h>
+#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+
+/// Marks a class or function as exported; every other symbol is hidden.
+#define KIT_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+
+#define KIT_BEGIN_NAMESPACE namespace KELOLUMAREX {
+#define KIT_END_NAMESPACE }
+#define KIT_BEGIN_C extern "C" {
+#define KIT_END_C }
+/// A 32-bit enumeration. It can hold any value a host passes, named or not.
+#define KIT_ENUM(name) enum name : int32_t
+/// A reference in C++ and a pointer in C; the two are passed alike.
+#define KIT_REF(type) type&
+
+#else
+
+#include <uchar.h>
+
+#define KIT_BEGIN_NAMESPACE
+#define KIT_END_NAMESPACE
+#define KIT_BEGIN_C
+#define KIT_END_C
+#define KIT_ENUM(name)    \
+    typedef int32_t name; \
+    enum
+#define KIT_REF(type) type*
+
+#endif
