@@ -9,6 +9,10 @@
 /// Marks a class or function as exported; every other symbol is hidden.
 #define KIT_API __attribute__((visibility("default")))
 
+/// The host's native window id: `QWidget::winId()`, a GTK window's XID, a WinForms `Control.Handle` or an
+/// Xlib `Window`, cast to a pointer.
+typedef void* HWND;
+
 #ifdef __cplusplus
 
 #define KIT_BEGIN_NAMESPACE namespace KELOLUMAREX {

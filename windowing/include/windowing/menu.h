@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace windowing {
+
+/// A line of a popup menu: a command, a submenu when it has children, or a separator when it has no text.
+struct MenuItem {
+    int id = 0;
+    std::u16string text;
+    std::vector<MenuItem> children;
+    bool checked = false;
+    bool enabled = true;
+};
+
+}  // namespace windowing
