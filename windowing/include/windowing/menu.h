@@ -10,8 +10,6 @@ struct MenuItem {
     int id = 0;
     std::u16string text;
     std::vector<MenuItem> children;
-    bool checked = false;
-    bool enabled = true;
 };
 
 }  // namespace windowing

@@ -32,7 +32,7 @@ KIT_API void Send(Window& window, const GestureEvent& event);
 
 /// The window's open popup menu; empty when there is none.
 KIT_API std::vector<MenuItem> OpenMenu(Window& window);
-/// Closes that menu by choosing an item, and delivers the choice. False when it has no such enabled item.
+/// Closes that menu by choosing an item, and delivers the choice. False when it has no such item.
 KIT_API bool ChooseMenuItem(Window& window, int id);
 
 /// Types into the edit box that is visible in the window. False when there is none.

@@ -1,0 +1,143 @@
+#include "windowing/application.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QOpenGLContext>
+#include <QWidget>
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "src/lifetime.h"
+#include "src/x11.h"
+
+namespace windowing {
+namespace {
+
+bool exiting = false;
+int dispatchDepth = 0;
+
+/// Thread-local objects, Qt's among them, die before any static one, so this is the first sign of the exit.
+struct ExitWatch {
+    ~ExitWatch() { exiting = true; }
+};
+
+void WatchForExit() {
+    thread_local const ExitWatch onThisThread;
+    static const ExitWatch fromAnotherThread;
+}
+
+void StartApplication() {
+    // Qt aborts the process when it cannot reach a display, so that is found out first.
+    static char name[] = "lumarex", option[] = "-platform", xcb[] = "xcb", offscreen[] = "offscreen";
+    static char* arguments[] = {name, option, x11::DisplayIsReachable() ? xcb : offscreen, nullptr};
+    static int count = 3;
+
+    // A host without Qt counts in the display's own pixels, and runs its own session and event loop.
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
+    QApplication::setAttribute(Qt::AA_DisableSessionManager);
+    const std::string hostLocale = std::setlocale(LC_ALL, nullptr);
+    new QApplication(count, arguments);
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::setlocale(LC_ALL, hostLocale.c_str());
+}
+
+class HostWindow : public QWidget {};
+
+}  // namespace
+
+bool QtIsUsable() {
+    return !exiting && QCoreApplication::instance();
+}
+
+bool HasWidgets() {
+    EnsureApplication();
+    return QtIsUsable() && qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+Dispatching::Dispatching() {
+    ++dispatchDepth;
+}
+
+Dispatching::~Dispatching() {
+    --dispatchDepth;
+}
+
+void Dispose(QObject* object) {
+    if (!object || !QtIsUsable()) return;
+    if (dispatchDepth > 0) {
+        object->deleteLater();
+    } else {
+        delete object;
+    }
+}
+
+void EnsureApplication() {
+    if (exiting) return;
+    WatchForExit();
+    if (!QCoreApplication::instance()) StartApplication();
+}
+
+void ProcessEvents() {
+    if (!QtIsUsable()) return;
+    QCoreApplication::processEvents();
+    if (dispatchDepth == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+HWND CreateHostWindow(Size size) {
+    if (size.width < 1 || size.height < 1 || !HasWidgets()) return nullptr;
+    auto* window = new HostWindow;
+    window->setPalette(QPalette(Qt::black));
+    window->resize(std::min(size.width, kMaxWindowExtent), std::min(size.height, kMaxWindowExtent));
+    window->show();
+    return reinterpret_cast<HWND>(window->winId());
+}
+
+void DestroyHostWindow(HWND window) {
+    if (!window || !QtIsUsable() || !HasWidgets()) return;
+    Dispose(dynamic_cast<HostWindow*>(QWidget::find(reinterpret_cast<WId>(window))));
+}
+
+OpenGLVersion ProbeOpenGL() {
+    static constexpr OpenGLVersion kWanted[] = {{4, 5}, {4, 4}, {4, 3}, {4, 2},
+                                                {4, 1}, {4, 0}, {3, 3}, {3, 2}};
+    if (!HasWidgets() || QGuiApplication::platformName() == "offscreen") return {};
+    for (const auto [major, minor] : kWanted) {
+        QSurfaceFormat format;
+        format.setVersion(major, minor);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        QOpenGLContext context;
+        context.setFormat(format);
+        if (context.create() && context.format().version() >= format.version()) {
+            return {context.format().majorVersion(), context.format().minorVersion()};
+        }
+    }
+    return {};
+}
+
+namespace {
+
+std::filesystem::path FolderOf(const char* file) {
+    std::error_code ignored;
+    return std::filesystem::canonical(file, ignored).parent_path();
+}
+
+/// Found while the library loads: the loader's path may be relative to a current folder that later changes.
+const std::filesystem::path libraryFolder = [] {
+    Dl_info library{};
+    return dladdr(&exiting, &library) ? FolderOf(library.dli_fname) : std::filesystem::path();
+}();
+
+}  // namespace
+
+std::filesystem::path LibraryFolder() {
+    return libraryFolder;
+}
+
+std::filesystem::path ExecutableFolder() {
+    return FolderOf("/proc/self/exe");
+}
+
+}  // namespace windowing
