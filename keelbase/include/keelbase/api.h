@@ -9,6 +9,10 @@
 /// Marks a class or function as exported; every other symbol is hidden.
 #define KIT_API __attribute__((visibility("default")))
 
+/// Hosts are compiled against the layout of the public records.
+#define KIT_ASSERT_SIZE(type, bytes) static_assert(sizeof(type) == (bytes), "public layout")
+#define KIT_ASSERT_OFFSET(type, field, bytes) static_assert(offsetof(type, field) == (bytes), "public layout")
+
 /// The host's native window id: `QWidget::winId()`, a GTK window's XID, a WinForms `Control.Handle` or an
 /// Xlib `Window`, cast to a pointer.
 typedef void* HWND;
@@ -23,6 +27,8 @@ typedef void* HWND;
 #define KIT_ENUM(name) enum name : int32_t
 /// A reference in C++ and a pointer in C; the two are passed alike.
 #define KIT_REF(type) type&
+/// A field's initial value in C++. A C host fills the record itself.
+#define KIT_DEFAULT(value) = value
 
 #else
 
@@ -36,5 +42,6 @@ typedef void* HWND;
     typedef int32_t name; \
     enum
 #define KIT_REF(type) type*
+#define KIT_DEFAULT(value)
 
 #endif
