@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "src/lifetime.h"
 #include "src/x11.h"
@@ -29,6 +30,11 @@ void WatchForExit() {
     static const ExitWatch fromAnotherThread;
 }
 
+/// Qt's remarks about the machine do not belong on the terminal of a host that knows nothing of Qt.
+void PrintOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
 void StartApplication() {
     // Qt aborts the process when it cannot reach a display, so that is found out first.
     static char name[] = "lumarex", option[] = "-platform", xcb[] = "xcb", offscreen[] = "offscreen";
@@ -38,6 +44,7 @@ void StartApplication() {
     // A host without Qt counts in the display's own pixels, and runs its own session and event loop.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication::setAttribute(Qt::AA_DisableSessionManager);
+    qInstallMessageHandler(PrintOnlyFatal);
     const std::string hostLocale = std::setlocale(LC_ALL, nullptr);
     new QApplication(count, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -66,8 +73,11 @@ Dispatching::~Dispatching() {
 }
 
 void Dispose(QObject* object) {
-    if (!object || !QtIsUsable()) return;
-    if (dispatchDepth > 0) {
+    static auto& leftAtExit = *new std::vector<QObject*>;  // Kept in sight of a host's leak checker.
+    if (!object) return;
+    if (!QtIsUsable()) {
+        leftAtExit.push_back(object);
+    } else if (dispatchDepth > 0) {
         object->deleteLater();
     } else {
         delete object;
