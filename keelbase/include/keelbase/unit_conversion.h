@@ -1,0 +1,33 @@
+/// Stored sample values to and from the units of `KVE_PixelWWWLUnit`.
+///
+/// The factors are those of a series' first slice. Without a series, and for an unknown unit, a value passes
+/// through unchanged.
+#pragma once
+
+#include <string>
+
+#include "keelbase/pixel_unit.h"
+#include "keelbase/series.h"
+
+namespace KELOLUMAREX {
+
+/// Sets `out` to the unit's text, or empties it for an unknown unit; returns `out`.
+KIT_API std::string& GetPixelUnitName(std::string& out, int unit);
+KIT_API std::string GetPixelUnitName(int unit);
+
+KIT_API double PixelValueToUnit(double value, const CKeloSeries* series, int unit);
+KIT_API double UnitValueToPixel(double value, const CKeloSeries* series, int unit);
+
+/// `PixelValueToUnit` for a slice that is not part of a series.
+KIT_API double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice, int unit);
+
+/// Whether the header has the patient data that the unit needs.
+KIT_API bool ValidatePixelUnit(const Med_ImageHeader* header, int unit);
+
+/// The ends of a window in `unit`. For unit 0, and without a series, `low` is the width and `high` the level.
+KIT_API void WWWLToRange(int width, int level, const CKeloSeries* series, int unit, double* low, double* high);
+
+/// The inverse of `WWWLToRange`, truncated to whole numbers. Without a series nothing is written.
+KIT_API void RangeToWWWL(double low, double high, const CKeloSeries* series, int unit, int* width, int* level);
+
+}  // namespace KELOLUMAREX
