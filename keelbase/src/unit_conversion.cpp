@@ -14,9 +14,9 @@ struct Unit {
 };
 
 constexpr Unit kUnits[] = {
-    {"Hu", UNIT_RATIO_BQ_PER_ML, 1},     {"kBq/ml", UNIT_RATIO_BQ_PER_ML, 1000},
+    {"Hu", UNIT_RATIO_BQ_PER_ML, 1},          {"kBq/ml", UNIT_RATIO_BQ_PER_ML, 1000},
     {"uCi/ml", UNIT_RATIO_BQ_PER_ML, 37'000}, {"g/ml", UNIT_RATIO_BODY_WEIGHT, 1},
-    {"g/ml*", UNIT_RATIO_LEAN_MASS, 1},  {"cm2/ml", UNIT_RATIO_BODY_SURFACE, 1},
+    {"g/ml*", UNIT_RATIO_LEAN_MASS, 1},       {"cm2/ml", UNIT_RATIO_BODY_SURFACE, 1},
 };
 
 constexpr float kSmallestWeight = 1e-5f;
@@ -27,7 +27,7 @@ bool IsKnown(int unit) {
 
 /// Whether values of the series change in `unit`. From `firstGated` on, the voxels must have a volume.
 bool Converts(const CKeloSeries* series, int unit, KVE_PixelWWWLUnit firstGated) {
-    if (!series || !series->GetImageAt(0) || !IsKnown(unit) || unit == KVE_PixelWWWLUnit_Hu) return false;
+    if (!series || !series->GetImageAt(0) || !IsKnown(unit) || unit == KVEPixelUnitBase) return false;
     const Vec3 spacing = series->GetSpacing();
     return unit < firstGated || spacing.x * spacing.y * spacing.z > 0;
 }
@@ -47,33 +47,34 @@ std::string& GetPixelUnitName(std::string& out, int unit) {
 }
 
 double PixelValueToUnit(double value, const CKeloSeries* series, int unit) {
-    if (!Converts(series, unit, KVE_PixelWWWLUnit_UCiPerMl)) return value;
+    if (!Converts(series, unit, KVEPixelUnituCicc)) return value;
     return value * Ratio(*series, unit) / kUnits[unit].divisor;
 }
 
 double UnitValueToPixel(double value, const CKeloSeries* series, int unit) {
-    if (!Converts(series, unit, KVE_PixelWWWLUnit_SUVbw)) return value;
+    if (!Converts(series, unit, KVEPixelUnitSUVbw)) return value;
     return value * kUnits[unit].divisor / Ratio(*series, unit);
 }
 
 double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice, int unit) {
     if (!slice) return value;
     MED_STRUCT_IMAGE image = *slice;
-    const MED_STRUCT_SERIES record{.images = &image, .count = 1, .isFloat = image.isFloat, .pixel = image.pixel};
+    const MED_STRUCT_SERIES record{
+        .images = &image, .count = 1, .isFloat = image.isFloat, .pixel = image.pixel};
     CKeloSeries series;
     return series.Load(&record, false) == 0 ? PixelValueToUnit(value, &series, unit) : value;
 }
 
 bool ValidatePixelUnit(const Med_ImageHeader* header, int unit) {
     if (!IsKnown(unit)) return false;
-    if (unit < KVE_PixelWWWLUnit_SUVbw) return true;
+    if (unit < KVEPixelUnitSUVbw) return true;
     return header && std::abs(header->patientWeight) >= kSmallestWeight &&
            !TagText(*header, MED_TAG_RadionuclideTotalDose).empty() &&
-           (unit == KVE_PixelWWWLUnit_SUVbw || !TagText(*header, MED_TAG_PatientSize).empty());
+           (unit == KVEPixelUnitSUVbw || !TagText(*header, MED_TAG_PatientSize).empty());
 }
 
 void WWWLToRange(int width, int level, const CKeloSeries* series, int unit, double* low, double* high) {
-    if (!series || unit == KVE_PixelWWWLUnit_Hu) {
+    if (!series || unit == KVEPixelUnitBase) {
         *low = width;
         *high = level;
         return;
@@ -85,7 +86,7 @@ void WWWLToRange(int width, int level, const CKeloSeries* series, int unit, doub
 
 void RangeToWWWL(double low, double high, const CKeloSeries* series, int unit, int* width, int* level) {
     if (!series) return;
-    if (unit == KVE_PixelWWWLUnit_Hu) {
+    if (unit == KVEPixelUnitBase) {
         *width = ClampedCast(low);
         *level = ClampedCast(high);
         return;

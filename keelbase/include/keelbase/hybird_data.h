@@ -38,10 +38,8 @@ public:
     void Push(uint64_t value) { Write(value); }
     void Push(const void* address) { Write(uint64_t{reinterpret_cast<uintptr_t>(address)}); }
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    void Push(Enum value) {
-        Push(static_cast<int>(value));
-    }
+    requires std::is_enum_v<Enum>
+    void Push(Enum value) { Push(static_cast<int>(value)); }
 
     /// Rewinds reading and writing without erasing: the items can be popped again, until the next push
     /// starts the buffer afresh.

@@ -45,6 +45,10 @@ public:
     static Matrix FromRows(const double* values);
     /// Into sixteen doubles, row after row.
     void CopyTo(double* values) const;
+    static Matrix FromRows(const double (*rows)[4]) {
+        return FromRows(reinterpret_cast<const double*>(rows));
+    }
+    void CopyTo(double (*rows)[4]) const { CopyTo(reinterpret_cast<double*>(rows)); }
 
     constexpr double* operator[](int row) { return m_values[row]; }
     constexpr const double* operator[](int row) const { return m_values[row]; }

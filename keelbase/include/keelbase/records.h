@@ -6,11 +6,7 @@
 
 #include "keelbase/api.h"
 
-#ifdef __cplusplus
-#define KIT_ZERO = {}
-#else
-#define KIT_ZERO
-#endif
+#define KIT_ZERO KIT_DEFAULT({})
 
 KIT_BEGIN_NAMESPACE
 
@@ -197,24 +193,27 @@ typedef struct MED_STRUCT_SERIES {
     void* pixel KIT_ZERO;  ///< The whole volume; slice i starts at sample i x rows x columns.
 } MED_STRUCT_SERIES;
 
-static_assert(MED_TAG_COUNT == 73, "fixed layout");
-static_assert(sizeof(Med_DateTime) == 8, "fixed layout");
-static_assert(sizeof(Med_DICOMTag) == 78 && offsetof(Med_DICOMTag, value) == 4, "fixed layout");
-static_assert(sizeof(Med_DicomTagInfo) == 5696 && offsetof(Med_DicomTagInfo, entries) == 2, "fixed layout");
-static_assert(sizeof(Med_ImageHeader) == 5988 && offsetof(Med_ImageHeader, manufacturer) == 16 &&
-                  offsetof(Med_ImageHeader, patientID) == 112 &&
-                  offsetof(Med_ImageHeader, patientBirthDate) == 162 &&
-                  offsetof(Med_ImageHeader, patientWeight) == 172 &&
-                  offsetof(Med_ImageHeader, posture) == 192 && offsetof(Med_ImageHeader, widthMM) == 212 &&
-                  offsetof(Med_ImageHeader, orientation) == 240 &&
-                  offsetof(Med_ImageHeader, windowCenter) == 276 && offsetof(Med_ImageHeader, tags) == 292,
-              "fixed layout");
-static_assert(sizeof(MED_STRUCT_IMAGE) == 6000 && offsetof(MED_STRUCT_IMAGE, isFloat) == 5988 &&
-                  offsetof(MED_STRUCT_IMAGE, pixel) == 5992,
-              "fixed layout");
-static_assert(sizeof(MED_STRUCT_SERIES) == 24 && offsetof(MED_STRUCT_SERIES, isFloat) == 12 &&
-                  offsetof(MED_STRUCT_SERIES, pixel) == 16,
-              "fixed layout");
+KIT_ASSERT_SIZE(Med_DateTime, 8);
+KIT_ASSERT_SIZE(Med_DICOMTag, 78);
+KIT_ASSERT_OFFSET(Med_DICOMTag, value, 4);
+KIT_ASSERT_SIZE(Med_DicomTagInfo, 5696);
+KIT_ASSERT_OFFSET(Med_DicomTagInfo, entries, 2);
+KIT_ASSERT_SIZE(Med_ImageHeader, 5988);
+KIT_ASSERT_OFFSET(Med_ImageHeader, manufacturer, 16);
+KIT_ASSERT_OFFSET(Med_ImageHeader, patientID, 112);
+KIT_ASSERT_OFFSET(Med_ImageHeader, patientBirthDate, 162);
+KIT_ASSERT_OFFSET(Med_ImageHeader, patientWeight, 172);
+KIT_ASSERT_OFFSET(Med_ImageHeader, posture, 192);
+KIT_ASSERT_OFFSET(Med_ImageHeader, widthMM, 212);
+KIT_ASSERT_OFFSET(Med_ImageHeader, orientation, 240);
+KIT_ASSERT_OFFSET(Med_ImageHeader, windowCenter, 276);
+KIT_ASSERT_OFFSET(Med_ImageHeader, tags, 292);
+KIT_ASSERT_SIZE(MED_STRUCT_IMAGE, 6000);
+KIT_ASSERT_OFFSET(MED_STRUCT_IMAGE, isFloat, 5988);
+KIT_ASSERT_OFFSET(MED_STRUCT_IMAGE, pixel, 5992);
+KIT_ASSERT_SIZE(MED_STRUCT_SERIES, 24);
+KIT_ASSERT_OFFSET(MED_STRUCT_SERIES, isFloat, 12);
+KIT_ASSERT_OFFSET(MED_STRUCT_SERIES, pixel, 16);
 
 KIT_END_NAMESPACE
 

@@ -25,9 +25,11 @@ KIT_API double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice
 KIT_API bool ValidatePixelUnit(const Med_ImageHeader* header, int unit);
 
 /// The ends of a window in `unit`. For unit 0, and without a series, `low` is the width and `high` the level.
-KIT_API void WWWLToRange(int width, int level, const CKeloSeries* series, int unit, double* low, double* high);
+KIT_API void WWWLToRange(int width, int level, const CKeloSeries* series, int unit, double* low,
+                         double* high);
 
 /// The inverse of `WWWLToRange`, truncated to whole numbers. Without a series nothing is written.
-KIT_API void RangeToWWWL(double low, double high, const CKeloSeries* series, int unit, int* width, int* level);
+KIT_API void RangeToWWWL(double low, double high, const CKeloSeries* series, int unit, int* width,
+                         int* level);
 
 }  // namespace KELOLUMAREX

@@ -4,6 +4,7 @@
 
 #include "glasspane/view_properties.h"
 #include "keelbase/api.h"
+#include "keelbase/pixel_unit.h"
 
 KIT_BEGIN_NAMESPACE
 
@@ -34,16 +35,6 @@ KIT_ENUM(KVE_LookupTable){
     KVELUTStern,        KVELUTUCLA,
     KVELUTVRBones,      KVELUTVRMusclesBones,
     KVELUTVRRedVessels,
-};
-
-/// The unit of pixel values and display ranges. The three SUVs need the patient's data in the series.
-KIT_ENUM(KVE_PixelWWWLUnit){
-    KVEPixelUnitBase,    ///< the samples as they are: HU for CT, Bq/ml for PET
-    KVEPixelUnitKBqcc,   ///< kBq/ml
-    KVEPixelUnituCicc,   ///< uCi/ml
-    KVEPixelUnitSUVbw,   ///< SUV by body weight, g/ml
-    KVEPixelUnitSUVlbw,  ///< SUV by lean body weight, g/ml
-    KVEPixelUnitSUVbsa,  ///< SUV by body surface area, cm2/ml
 };
 
 /// What the overlay tells of the point under the cursor.
