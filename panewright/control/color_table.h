@@ -23,6 +23,7 @@ struct ColorTable {
     /// From black to white.
     ColorTable();
     explicit ColorTable(const KVS_LookupTable& table);
+    explicit ColorTable(const uint32_t (&colors)[kSize]) : entries(std::to_array(colors)) {}
 
     /// Becomes a built-in table, or grey for an unknown value. The tables' files are looked for beside the
     /// host's executable and then beside the library; when neither can be read this table stays as it is.

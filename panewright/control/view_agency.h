@@ -225,8 +225,8 @@ public:
     bool IsVolumeSeedShown() const { return seedShown_; }
     void SetVolumeSeedPosition(Vec3 position);
     Vec3 GetVolumeSeedPosition() const { return seedPosition_; }
-    /// Moves the seed to what is seen at the point, and posts that as the picked point.
-    void SetSeedAtDisplayPoint(Point display);
+    /// Moves the seed to what is seen at the point, and posts and answers that as the picked point.
+    std::optional<Vec3> SetSeedAtDisplayPoint(Point display);
     /// Whether the point is within 10 pixels of the seed, or what is seen there within 10 mm of it.
     bool HitTestVolumeSeed(Point display);
 
@@ -337,50 +337,60 @@ private:
         int width = 0;
         int level = 0;
 
+        Window Moved(double byWidth, double byLevel) const;
         bool operator==(const Window&) const = default;
     };
 
-    /// The "General" settings that the bridge reads once.
-    struct Settings {
-        Settings();
-
-        double pixelScaleRatioPET;  ///< Units of a display range per pixel dragged.
-        double pixelScaleRatioCT;   ///< Stored values per pixel dragged.
-        double zoomScopeMin;
-        double zoomScopeMax;
-        bool zoomDirection;
-        int printOverlayFontSize;
-        bool captureScale;
-    };
+    struct Picture;
 
     COpensView* RenderView() const;
     /// Whether the render view accepted the command. The templates are in view_agency_commands.h.
     bool SendBuffer(ViewCommand command, CHybirdData* data);
     template <class... Items>
-    bool Send(ViewCommand command, const Items&... items);
+    bool Send(ViewCommand command, Items... items);
     /// For a command that answers through its buffer.
     template <class... Answers>
     std::optional<std::tuple<Answers...>> Ask(ViewCommand command);
+    /// For a command that answers through a record: that record, unchanged when the command is refused.
+    template <class Record>
+    Record Fill(ViewCommand command, Record record = {});
     template <class... Items>
-    void Post(ViewMessageKind kind, const Items&... items);
+    void Post(ViewMessageKind kind, Items... items);
 
     void NotifyTurn();
+    void NotifyNewCamera();
     void NotifyPlane(KVE_ViewOrientation orientation);
     void NotifyROIInDynamicPET(ViewMessageKind kind, ROIIDPair roi);
     bool ReadSliceIndex();
     bool ReadWindow(ViewCommand command, Window& window);
+    void SendWindow(Window window);
+    void SendFusionWindow(Window window, bool byDrag);
+    Window DragWindow(int dx, int dy) const;
     void ReadWindows();
     Window DragPETWindow(Window window, const CKeloSeries* series, KVE_PixelWWWLUnit unit, int dx,
                          int dy) const;
+    void SendColors(ViewCommand command, const ColorTable& colors);
     SliceImage ReadSliceImage(ViewCommand command);
     std::optional<Vec3> PickVolumePoint(Point display);
-    int CreatePrimitive(ViewCommand command, int id);
-    void DeletePrimitive(ViewCommand command, int id);
-    float GetRulerStep();
+    void MoveSeed(Vec3 position);
+    /// Answers the id as the render view left it.
+    int SendId(ViewCommand command, int id);
+    Picture Capture(CaptureRequest area);
+    Picture CaptureUndecorated(const CaptureRequest& area);
+    Picture CaptureComposed(const CaptureRequest& area, Size size);
 
     CKeloViewObject* view_;
     int renderViewIndex_;
-    Settings settings_;
+
+    // Settings, read once.
+    double pixelScaleRatioPET_;  ///< Units of a display range per pixel dragged.
+    double pixelScaleRatioCT_;   ///< Stored values per pixel dragged.
+    double zoomScopeMin_;
+    double zoomScopeMax_;
+    bool zoomDirection_;
+    int printOverlayFontSize_;
+    bool captureScale_;
+
     RenderType renderType_ = RenderType::General;
     Size windowSize_{1, 1};
     KVE_ViewOrientation orientation_ = KVEAxial;

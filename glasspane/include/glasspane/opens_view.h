@@ -8,9 +8,10 @@
 #include "glasspane/view_interface.h"
 #include "glasspane/view_properties.h"
 
+namespace KELOLUMAREX {
 class CHybirdData;
 class CKeloSeries;
-
+}  // namespace KELOLUMAREX
 namespace windowing {
 class Window;
 }
@@ -34,14 +35,14 @@ public:
 
     /// Carries out a command and answers 1. A missing buffer, a wrong item type, an unknown id or a number
     /// that is not finite answers 0 and changes nothing.
-    int SendCommand(ENUM_VIEW_COMMAND command, CHybirdData* data);
+    int SendCommand(ENUM_VIEW_COMMAND command, KELOLUMAREX::CHybirdData* data);
 
     /// Holds the series (Register) and shows its first axial slice, fitted, in the header's window.
     /// Null clears. Primitives and the volume mode stay. `redraw` paints at once.
-    void SetImage(CKeloSeries* series, bool redraw);
+    void SetImage(KELOLUMAREX::CKeloSeries* series, bool redraw);
 
     /// Holds a second series and blends it over the first. Null clears.
-    void SetFusionImage(CKeloSeries* series, bool redraw);
+    void SetFusionImage(KELOLUMAREX::CKeloSeries* series, bool redraw);
 
     /// Replaces the image by a copy of one slice, keeping window, zoom and pan. The pixels are floats when
     /// those of the series last set are. The matrix has the unit column, row and normal directions as its
