@@ -26,7 +26,7 @@ KIT_API void init_Glasspane();
 /// top. All render views of a window share one surface. docs/render-view.md describes what they show.
 class KIT_API COpensView : public CViewInterface {
 public:
-    /// The view may outlive its window, and then shows nothing. Without a window it draws only for
+    /// The window object must live until OnDestroy. Without a window the view draws only for
     /// captures, at the size given to OnWindowSize.
     explicit COpensView(windowing::Window* parent);
     ~COpensView() override;
@@ -35,7 +35,7 @@ public:
 
     /// Carries out a command and answers 1. A missing buffer, a wrong item type, an unknown id or a number
     /// that is not finite answers 0 and changes nothing.
-    int SendCommand(ENUM_VIEW_COMMAND command, KELOLUMAREX::CHybirdData* data);
+    int SendCommand(ENUM_VIEW_COMMAND command, KELOLUMAREX::KELOLUMAREX::CHybirdData* data);
 
     /// Holds the series (Register) and shows its first axial slice, fitted, in the header's window.
     /// Null clears. Primitives and the volume mode stay. `redraw` paints at once.
@@ -60,5 +60,5 @@ public:
     void OnDestroy();
 
 private:
-    std::unique_ptr<glasspane::Pane> pane_;
+    std::unique_ptr<glasspane::Pane> m_pane;
 };

@@ -19,11 +19,11 @@ public:
     virtual ~CViewInterface() = default;
 
     /// The number under which the registry keeps the view; 0 until it is given one.
-    int GetViewIndex() const { return viewIndex_; }
-    void SetViewIndex(int index) { viewIndex_ = index; }
+    int GetViewIndex() const { return m_viewIndex; }
+    void SetViewIndex(int index) { m_viewIndex = index; }
 
     virtual ENUM_VIEW_TYPE GetViewType() const = 0;
 
 private:
-    int viewIndex_ = 0;
+    int m_viewIndex = 0;
 };
