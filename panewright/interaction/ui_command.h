@@ -25,7 +25,7 @@ enum class UICommand : int32_t {
     SliceImage = 1015,
     SlabImage = 1016,
     VolumeRendering = 1017,
-    SurfaceRendering = 1018,
+    PrepareView = 1018,
     ColorBW = 1019,
     ColorBWInverse = 1020,
     ColorRainbow = 1021,

@@ -8,6 +8,7 @@
 #include "glasspane/command_records.h"
 #include "interaction/interactor_event.h"
 #include "interaction/ui_command.h"
+#include "keelbase/image.h"
 #include "keelbase/object.h"
 #include "keelbase/vec3.h"
 #include "panewright/types.h"
@@ -282,8 +283,8 @@ public:
 protected:
     explicit CKeloViewBase(CKeloView* window);
 
-    /// The colour table that the settings name for a series' modality.
-    static KVE_LookupTable ConfiguredLookupTable(const CKeloSeries& series);
+    /// The colour table that the settings name for a kind of image.
+    static KVE_LookupTable ConfiguredLookupTable(ENUM_IMG_SOURCE source);
 
     CKeloView* m_pWindow;  ///< sub-views share their composite's
     std::unique_ptr<CStatusNotifier> m_pStatusNotifier;

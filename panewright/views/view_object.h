@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "keelbase/series.h"
@@ -231,8 +232,8 @@ public:
     virtual bool GetPETDoseRange(double& low, double& high);
     virtual bool GetFusionPETDoseRange(double& low, double& high);
     /// The record that reports a new window of this view to the host, with the dose range when it shows PET.
-    KVS_Status_WWWL WindowStatus(int width, int level);
-    KVS_Status_WWWL FusionWindowStatus(int width, int level);
+    KVS_Status_WWWL WindowStatus(int width, int level) const;
+    KVS_Status_WWWL FusionWindowStatus(int width, int level) const;
 
     // Cine (view_object_cine.cpp).
     void SetCineParam(KVE_CineMode mode, const KVS_Cine_Param& param) override;
@@ -269,7 +270,7 @@ public:
     void GetCrossPosition(Vec3& point) override;
     void ShowVolumeSeed(bool show);
     bool IsVolumeSeedShown() const;
-    /// `point` gets the new seed, and stays as it is when nothing lies under the display point.
+    /// `point` gets the new seed, or the old one when nothing lies under the display point.
     void SetSeedAtDisplayPoint(int x, int y, Vec3& point);
     bool HitTestVolumeSeed(int x, int y);
 
@@ -286,7 +287,7 @@ public:
     void RemoveROIsOfCurrentImage();
     void AddCurve(std::span<const Vec3> points, bool closed, bool bspline);
     /// No 2-D or 3-D ROI is being drawn or edited.
-    bool IsROIIdle() const;
+    bool IsROIIdle() const { return IsROIStyleIdle() && IsROI3DStyleIdle(); }
 
     // 3-D ROIs.
     void RemoveSelected3DROI() override;
@@ -301,50 +302,63 @@ public:
     void GetSelected3DROIType(KVE_3DROI_Type& type) override;
 
 protected:
-    /// How an image given to `SetImageData` relates to the view's private one-image series.
-    enum class ImageChange { NewSeries, NewRecord, SameRecord };
+    /// How an image given to `SetImageData` relates to the one shown before.
+    enum class ImageChange { Cleared, NewSeries, NewIdentity, SameIdentity };
 
-    /// Makes the private series hold a copy of the image, and the render view show it.
-    ImageChange TakeImage(const MED_STRUCT_IMAGE& image);
-    /// Sets the colour table that the settings name for the series, and the SUV unit for PET.
-    void ApplyModalityDefaults(KVE_LookupTable table);
+    /// Makes the view's private one-image series hold a copy of the image, and the render view show it.
+    ImageChange TakeImage(const MED_STRUCT_IMAGE* image, bool loadOverlay);
+    /// Takes the series' modality, and for PET starts in body-weight SUV.
     void ReadModality();
+    /// Sets the colour table that the settings name for that kind of image, and for PET body-weight SUV.
+    void ApplySourceDefaults(ENUM_IMG_SOURCE source);
     /// The bridge when the view has a series to work on, else null.
     CViewAgency* SeriesAgency() const { return m_pSeries ? GetViewAgency() : nullptr; }
 
     bool m_bLoadOverlay = true;
 
 private:
-    /// Calls a bridge operation and requests a render; nothing when `agency` is null.
+    /// Edges as fractions of the window's client area, origin bottom left.
+    struct Viewport {
+        double left, bottom, right, top;
+    };
+
+    /// Calls a bridge operation and requests a render; false, and nothing, when `agency` is null.
     template <class Operation, class... Arguments>
-    void Change(CViewAgency* agency, Operation operation, Arguments&&... arguments) {
-        if (!agency) return;
-        std::invoke(operation, *agency, std::forward<Arguments>(arguments)...);
+    bool Change(CViewAgency* agency, Operation operation, const Arguments&... arguments) {
+        if (!agency) return false;
+        std::invoke(operation, agency, arguments...);
         RequestRender();
+        return true;
     }
     CViewAgency* FusionAgency() const { return m_pFusionSeries ? GetViewAgency() : nullptr; }
     /// As `SeriesAgency`, but only while the view renders slices.
     CViewAgency* SliceAgency() const;
-    /// The interactor unless a cine run has the view to itself.
-    CWindowInteractor* InputTarget() const { return m_bCinePlaying ? nullptr : m_pInteractor; }
+    bool AcceptsInput() const { return m_pInteractor && !m_bCinePlaying; }
+    /// Nothing without an interactor or a client area.
+    std::optional<Viewport> ViewportOf(const windowing::Rect& rectInWindow) const;
 
     void ClearViewData();
     void ShowNewSeries(bool update);
     void SendPixels(const MED_STRUCT_IMAGE& image);
     void BuildImageSeries(const MED_STRUCT_IMAGE& image);
+    /// One picture of this view; its `pixel` is null on failure.
+    KVS_CaptureView CaptureFrame(windowing::Size size);
     void CaptureTurntable(KVS_CaptureView& capture);
     void ReportWindow(const ViewMessage& message);
     void ReportTwoFingerTap();
-    bool ApplyImageWindow(int index);
-    void FinishPaging(int index);
-    void ChangeRenderType(const char* name);
+    /// Moves to another slice by a bridge operation, and applies that image's own window.
+    template <class Operation, class Argument>
+    void Page(Operation operation, const Argument& argument);
+    /// The shown image's header when it is of a kind that brings its own window, and has one.
+    const Med_ImageHeader* OwnWindowHeader() const;
+    void ApplyHeaderWindow(const Med_ImageHeader& header);
+    void ChangeRenderType(CViewAgency* agency, void (CViewAgency::*setType)(), const char* name);
     void FaceVolumeFront();
 
     /// Null without a series.
     CineState* Cine() const;
     void BeginCineRun(CineState& cine, bool reverse);
     void RestoreAfterCine(const CineState& cine);
-    void StepPausedCine(bool withTheRun);
 
     // What the view itself asks of its ROI styles, whether it is visible or not.
     void ShowROIsOfImage();

@@ -35,7 +35,7 @@ public:
 
     /// Carries out a command and answers 1. A missing buffer, a wrong item type, an unknown id or a number
     /// that is not finite answers 0 and changes nothing.
-    int SendCommand(ENUM_VIEW_COMMAND command, KELOLUMAREX::KELOLUMAREX::CHybirdData* data);
+    int SendCommand(ENUM_VIEW_COMMAND command, KELOLUMAREX::CHybirdData* data);
 
     /// Holds the series (Register) and shows its first axial slice, fitted, in the header's window.
     /// Null clears. Primitives and the volume mode stay. `redraw` paints at once.

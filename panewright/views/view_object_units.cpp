@@ -1,0 +1,92 @@
+// The units in which the single view shows and reports PET values.
+
+#include "control/view_agency.h"
+#include "keelbase/unit_conversion.h"
+#include "views/view_object.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+/// A conversion that moves a value by less than this counts as none.
+constexpr double kSmallestChange = 1e-7;
+
+bool IsPET(const CKeloSeries* series) {
+    return series && series->GetImageType() == IMG_SOURCE_PET;
+}
+
+KVS_Status_WWWL MakeWindowStatus(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
+                                 KVE_DoseRangeKind kind) {
+    KVS_Status_WWWL status{.windowWidth = width, .windowLevel = level};
+    if (!IsPET(series)) return status;
+    double low, high;
+    WWWLToRange(width, level, series, unit, &low, &high);
+    return {width, level, kind, static_cast<float>(low), static_cast<float>(high), unit};
+}
+
+}  // namespace
+
+void CKeloViewObject::SetPixelUnit(KVE_PixelWWWLUnit unit) {
+    if (!m_pSeries || m_nModality != ViewModality::PET) return;
+    m_nPixelUnit = unit;
+    if (CViewAgency* agency = GetViewAgency()) {
+        // Nothing changes in the picture, but every text that shows a value does.
+        agency->NotifyWWWL();
+        agency->NotifyPixelUnit();
+        agency->PickPixel({-1, -1});
+    }
+    UpdateROIStatistics();
+    RequestRender();
+}
+
+void CKeloViewObject::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {
+    if (!IsPET(m_pFusionSeries)) {
+        m_nFusionPixelUnit = KVEPixelUnitBase;
+        return RequestRender();
+    }
+    if (std::exchange(m_nFusionPixelUnit, unit) == unit) return;
+    int width, level;
+    GetFusionWWWL(width, level);
+    SetFusionWWWL(width, level);  // announces the window, which is then shown in the new unit
+}
+
+bool CKeloViewObject::ConvertWWWLByUnit(KVE_PixelWWWLUnit from, double a, double b, KVE_PixelWWWLUnit to,
+                                        double& outA, double& outB) {
+    outA = a;
+    outB = b;
+    return from != KVEPixelUnitBase && to != KVEPixelUnitBase &&
+           ConvertPETDoseRangeByUnit(from, a, b, to, outA, outB);
+}
+
+bool CKeloViewObject::ConvertPETDoseRangeByUnit(KVE_PixelWWWLUnit from, double a, double b,
+                                                KVE_PixelWWWLUnit to, double& outA, double& outB) {
+    if (!IsPET(m_pSeries)) return false;
+    outA = PixelValueToUnit(UnitValueToPixel(a, m_pSeries, from), m_pSeries, to);
+    outB = PixelValueToUnit(UnitValueToPixel(b, m_pSeries, from), m_pSeries, to);
+    return std::abs(a - outA) >= kSmallestChange || std::abs(b - outB) >= kSmallestChange;
+}
+
+bool CKeloViewObject::GetPETDoseRange(double& low, double& high) {
+    if (!IsPET(m_pSeries)) return false;
+    int width, level;
+    GetWWWL(width, level);
+    WWWLToRange(width, level, m_pSeries, m_nPixelUnit, &low, &high);
+    return true;
+}
+
+bool CKeloViewObject::GetFusionPETDoseRange(double& low, double& high) {
+    if (!IsPET(m_pFusionSeries)) return false;
+    int width, level;
+    GetFusionWWWL(width, level);
+    WWWLToRange(width, level, m_pFusionSeries, m_nFusionPixelUnit, &low, &high);
+    return true;
+}
+
+KVS_Status_WWWL CKeloViewObject::WindowStatus(int width, int level) const {
+    return MakeWindowStatus(width, level, m_pSeries, m_nPixelUnit, KVEDoseRangeMain);
+}
+
+KVS_Status_WWWL CKeloViewObject::FusionWindowStatus(int width, int level) const {
+    return MakeWindowStatus(width, level, m_pFusionSeries, m_nFusionPixelUnit, KVEDoseRangeFusion);
+}
+
+}  // namespace KELOLUMAREX
