@@ -1,5 +1,6 @@
 #include "interaction/interactor_factory.h"
 
+#include "annotation/interactor_style_overlay.h"
 #include "control/view_agency.h"
 #include "interaction/interactor_style_image.h"
 #include "interaction/interactor_style_volume.h"
@@ -17,6 +18,7 @@ void Append(CWindowInteractor& interactor, StyleRole role, int priority) {
 /// In the order of `StyleRole`; the priority does not reorder the chain.
 void AppendDefaultChain(CWindowInteractor& interactor) {
     Append<CInteractorStyleImage>(interactor, StyleRole::Image, 1);
+    Append<CInteractorStyleOverlay>(interactor, StyleRole::Overlay, 2);
     Append<CInteractorStyleVolume>(interactor, StyleRole::Volume, 5);
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/view_object.h"
 
+#include "annotation/overlay_manager.h"
 #include "control/cursor_manager.h"
 #include "control/render_view_registry.h"
 #include "control/view_agency.h"
@@ -24,6 +25,7 @@ bool CKeloViewObject::Initialize() try {
     m_pRenderView = CreateRenderView(m_pWindow);
     m_nInteractorID = factory.Create(*this, m_pRenderView->GetViewIndex());
     m_pInteractor = factory.GetWindowInteractor(m_nInteractorID);
+    m_pOverlayManager = std::make_unique<COverlayManager>(*this, m_pInteractor->GetAgency());
     m_pCursorManager = std::make_unique<CCursorManager>();
     m_pInteractor->Disable();
     return true;
@@ -33,6 +35,7 @@ bool CKeloViewObject::Initialize() try {
 
 void CKeloViewObject::Destroy() {
     ClearAnnotations();
+    m_pOverlayManager.reset();
     if (m_pRenderView) DeleteRenderView(std::exchange(m_pRenderView, nullptr)->GetViewIndex());
     m_pInteractor = nullptr;
     CInteractorFactory::GetInstance().Delete(std::exchange(m_nInteractorID, -1));
@@ -163,6 +166,8 @@ void CKeloViewObject::SetViewRect(int x, int y, int cx, int cy) {
         GetViewAgency()->SetViewRect(port->left, port->bottom, port->right, port->top);
     }
     if (m_pInteractor) m_pInteractor->SetSize(cx, cy);
+    // The texts are placed in the window, so they must also follow a pane that only moves.
+    if (m_pOverlayManager) m_pOverlayManager->OnWindowSize();
     m_bActive = true;
     RequestRender();
 }

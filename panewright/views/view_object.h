@@ -16,6 +16,7 @@ namespace KELOLUMAREX {
 class CCursorManager;
 class CInteractorStyleImage;
 struct CineState;
+class COverlayManager;
 class CViewAgency;
 class CWindowInteractor;
 
@@ -84,6 +85,7 @@ public:
     int GetInteractorID() const { return m_nInteractorID; }
     CViewAgency* GetViewAgency() const;
     CInteractorStyleImage* GetImageStyle() const;
+    COverlayManager* GetOverlayManager() const { return m_pOverlayManager.get(); }
 
     // Input, commands and messages (view_object_events.cpp).
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
@@ -128,7 +130,7 @@ public:
     /// Replaces the shown pixels and takes the image's window, but keeps the series and its header.
     virtual void UpdateImageData(const MED_STRUCT_IMAGE& image);
 
-    // Corner overlays.
+    // Corner overlays (view_object_overlay.cpp).
     /// Rebuilds the corner texts, or with `reload` false only brings their live values up to date.
     virtual void LoadOverlay(bool reload);
     void SetOverlay(const KVS_OverlayText& item) override;
@@ -309,6 +311,8 @@ protected:
     ImageChange TakeImage(const MED_STRUCT_IMAGE* image, bool loadOverlay);
     /// Takes the series' modality, and for PET starts in body-weight SUV.
     void ReadModality();
+    /// Replaces the corner texts by the configured items and the host's. False when there are none.
+    bool RebuildOverlayTexts();
     /// Sets the colour table that the settings name for that kind of image, and for PET body-weight SUV.
     void ApplySourceDefaults(ENUM_IMG_SOURCE source);
     /// The bridge when the view has a series to work on, else null.
@@ -322,11 +326,11 @@ private:
         double left, bottom, right, top;
     };
 
-    /// Calls a bridge operation and requests a render; false, and nothing, when `agency` is null.
-    template <class Operation, class... Arguments>
-    bool Change(CViewAgency* agency, Operation operation, const Arguments&... arguments) {
-        if (!agency) return false;
-        std::invoke(operation, agency, arguments...);
+    /// Calls an operation of the bridge or another helper and requests a render; false when `helper` is null.
+    template <class Helper, class Operation, class... Arguments>
+    bool Change(Helper* helper, Operation operation, const Arguments&... arguments) {
+        if (!helper) return false;
+        std::invoke(operation, helper, arguments...);
         RequestRender();
         return true;
     }
@@ -367,12 +371,16 @@ private:
     void HideSolids();
     bool IsROIStyleIdle() const;
     bool IsROI3DStyleIdle() const;
+
     void RemoveOverlayTexts();
+    /// For a change of window that no message announces.
+    void UpdateWindowTexts();
 
     ViewModality m_nModality = ViewModality::Other;
     COpensView* m_pRenderView = nullptr;         ///< the registry's
     CWindowInteractor* m_pInteractor = nullptr;  ///< the factory's
     int m_nInteractorID = 0;
+    std::unique_ptr<COverlayManager> m_pOverlayManager;
     std::unique_ptr<CCursorManager> m_pCursorManager;
     double m_dSlabThickness = 0;
     SeriesRef m_pSeries;

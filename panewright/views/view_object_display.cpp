@@ -113,6 +113,7 @@ void CKeloViewObject::GetImageProperty(KVS_Status_ImageProperty& property) {
 
 void CKeloViewObject::SetImageProperty(const KVS_Status_ImageProperty& property) {
     Change(SeriesAgency(), &CViewAgency::SetImageProperty, property);
+    UpdateWindowTexts();
 }
 
 void CKeloViewObject::GetImageProperty2(KVS_Status_ImageProperty& property) {

@@ -1,19 +1,8 @@
 // The operations that forward to the annotation styles, for a view whose chain does not have them.
 
 #include "views/view_object.h"
-#include "views/view_single_slice.h"
 
 namespace KELOLUMAREX {
-
-// Corner overlays.
-void CKeloViewObject::LoadOverlay(bool) {}
-void CKeloViewSingleSlice::LoadOverlay(bool) {}
-void CKeloViewObject::SetOverlay(const KVS_OverlayText&) {}
-void CKeloViewObject::RemoveOverlay(int) {}
-void CKeloViewObject::RemoveAllOverlay() {}
-void CKeloViewObject::HideOverlay() {}
-void CKeloViewObject::ShowOverlay() {}
-void CKeloViewObject::RemoveOverlayTexts() {}
 
 // 2-D ROIs.
 void CKeloViewObject::RemoveSelectedROI() {}

@@ -1,0 +1,151 @@
+#include "annotation/interactor_style_overlay.h"
+
+#include <functional>
+
+#include "annotation/overlay_manager.h"
+#include "annotation/overlay_texts.h"
+#include "control/view_agency.h"
+#include "keelbase/number_text.h"
+#include "keelbase/text.h"
+#include "keelbase/unit_conversion.h"
+#include "views/view_object.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+/// Lower values are the padding around a scan, or no image at all.
+constexpr float kLowestShownValue = -2000;
+constexpr double kLowestShownPETValue = -1e10;
+
+std::string CursorValueText(const PixelPickParam& pick, KVE_CursorValue choice) {
+    if (pick.value < kLowestShownValue) return "";
+    const std::string value = "Pixel=" + FormatFixed(pick.value, 1);
+    const std::string position = "X=" + FormatFixed(pick.world[0], 1) +
+                                 ",Y=" + FormatFixed(pick.world[1], 1) +
+                                 ",Z=" + FormatFixed(pick.world[2], 1);
+    switch (choice) {
+    case KVECursorValuePixel: return value;
+    case KVECursorValuePosition: return position;
+    case KVECursorValueBoth: return position + " " + value;
+    default: return "";
+    }
+}
+
+/// Of the fusion image when the view has one.
+std::string PETValueText(const CKeloViewObject& view, const PixelPickParam& pick) {
+    const CKeloSeries* fusion = view.GetFusionSeries();
+    if (fusion && pick.fusionValue == kNoPixelValue) return "";
+    const double value = fusion ? PixelValueToUnit(pick.fusionValue, fusion, view.GetFusionPixelUnit())
+                                : PixelValueToUnit(pick.value, view.GetSeries(), view.GetPixelUnit());
+    return value > kLowestShownPETValue ? CutDecimals(value, 2) : "";
+}
+
+}  // namespace
+
+void CInteractorStyleOverlay::OnMessage(const ViewMessage& message) {
+    switch (message.kind) {
+    case VM_ImageIndexChanged: return Handle(message, &CInteractorStyleOverlay::ShowSlice);
+    case VM_WWWLChanged: return Handle(message, &CInteractorStyleOverlay::ShowWindow);
+    case VM_CursorValue: return Handle(message, &CInteractorStyleOverlay::ShowCursor);
+    case VM_OrientationChanged: return Handle(message, &CInteractorStyleOverlay::ShowOrientation);
+    case VM_ZoomChanged: return Handle(message, &CInteractorStyleOverlay::ShowThickness);
+    case VM_OrientationLabelsChanged: return Handle(message, &CInteractorStyleOverlay::ShowLabels);
+    case VM_FusionWWWLChanged: return Handle(message, &CInteractorStyleOverlay::ShowFusionWindow);
+    case VM_CameraChanged: return ShowScale();
+    case VM_PixelUnitChanged: return ShowUnit();
+    default: return;
+    }
+}
+
+template <class... Items>
+void CInteractorStyleOverlay::Handle(const ViewMessage& message,
+                                     void (CInteractorStyleOverlay::*show)(Items...)) {
+    std::apply(std::bind_front(show, this), message.Read<Items...>());
+}
+
+void CInteractorStyleOverlay::OnUICommand(UICommand command, const UICommandParam& param) {
+    if (command != UICommand::PickPixel) return ResetMouseAction(param.button);
+    showCursorValue = param.show;
+    cursorValue = param.value.value_or(cursorValue);
+}
+
+void CInteractorStyleOverlay::OnWindowSize(int, int) {
+    ShowScale();
+}
+
+void CInteractorStyleOverlay::OnLeave() {
+    if (!Has(KVEOverlayModePETPixelValue)) return;
+    Set(KVEOverlayModePETPixelValue, "");
+    Set(KVEOverlayModePETPixelBodyPos, "");
+}
+
+void CInteractorStyleOverlay::ShowSlice(int index, int count) {
+    Set(KVEOverlayModeSliceNumber, SliceNumberText(index, count));
+    Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
+    Set(KVEOverlayModeDynamicPETImageTime, AcquisitionTimeText(View()));
+    Set(KVEOverlayModeSeriesIndex, std::to_string(Agency().GetSeriesIndex()));
+}
+
+void CInteractorStyleOverlay::ShowWindow(int width, int level) {
+    Set(KVEOverlayModeWW, WindowWidthText(width));
+    Set(KVEOverlayModeWL, WindowLevelText(level));
+    Set(KVEOverlayModeDose, DoseText(width, level, View().GetSeries(), View().GetPixelUnit(), "--"));
+}
+
+void CInteractorStyleOverlay::ShowFusionWindow(int width, int level) {
+    if (const CKeloSeries* fusion = View().GetFusionSeries()) {
+        Set(KVEOverlayModeDose, DoseText(width, level, fusion, View().GetFusionPixelUnit(), "--"));
+    }
+    ShowUnit();
+}
+
+void CInteractorStyleOverlay::ShowUnit() {
+    Set(KVEOverlayModeSUVType, GetPixelUnitName(View().GetPixelUnit()));
+}
+
+void CInteractorStyleOverlay::ShowCursor(const PixelPickParam* pick) {
+    if (!pick || !showCursorValue) return;
+    Set(KVEOverlayModeCursorValue, CursorValueText(*pick, cursorValue));
+
+    const bool onImage = pick->column >= 0 && pick->row >= 0;
+    Set(KVEOverlayModePETPixelBodyPos, onImage ? GetCursorPositionText(View(), Vec3::From(pick->world)) : "");
+    Set(KVEOverlayModePETPixelValue, onImage ? PETValueText(View(), *pick) : "");
+}
+
+void CInteractorStyleOverlay::ShowOrientation(KVE_ViewOrientation orientation) {
+    Set(KVEOverlayModeViewerMode, OrientationName(orientation));
+    Set(KVEOverlayModeThickness, ThicknessText(View(), 6));
+    Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
+    // Another plane comes with another camera, which no message announces.
+    ShowScale();
+}
+
+void CInteractorStyleOverlay::ShowLabels(const OrientationLabels* labels) {
+    if (!labels || !Has(KVEOverlayModeOrientationCharTop)) return;
+    Set(KVEOverlayModeOrientationCharTop, FieldText(labels->labels[OrientationLabels::Top]));
+    Set(KVEOverlayModeOrientationCharBottom, FieldText(labels->labels[OrientationLabels::Bottom]));
+    Set(KVEOverlayModeOrientationCharLeft, FieldText(labels->labels[OrientationLabels::Left]));
+    Set(KVEOverlayModeOrientationCharRight, FieldText(labels->labels[OrientationLabels::Right]));
+    Set(KVEOverlayModeViewerMode, ViewerModeText(*labels, Agency().GetRenderType() == RenderType::Volume));
+    Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
+}
+
+void CInteractorStyleOverlay::ShowThickness(double thickness) {
+    const bool isGeneral = Agency().GetRenderType() == RenderType::General;
+    Set(KVEOverlayModeSliceThickness, isGeneral ? CutDecimals(thickness, 1) : FormatFixed(thickness, 1));
+}
+
+void CInteractorStyleOverlay::ShowScale() {
+    Set(KVEOverlayModeZoomRatio, CutDecimals(View().GetViewWorldSize(), 1) + "mm");
+}
+
+bool CInteractorStyleOverlay::Has(KVE_OverlayTextInterMode mode) const {
+    const COverlayManager* manager = View().GetOverlayManager();
+    return manager && manager->HasLiveValue(mode);
+}
+
+void CInteractorStyleOverlay::Set(KVE_OverlayTextInterMode mode, std::string_view text) const {
+    if (COverlayManager* manager = View().GetOverlayManager()) manager->SetLiveText(mode, text);
+}
+
+}  // namespace KELOLUMAREX

@@ -1,0 +1,136 @@
+#include "annotation/overlay_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/view_agency.h"
+#include "keelbase/number_text.h"
+#include "keelbase/tag_lookup.h"
+#include "keelbase/unit_conversion.h"
+#include "views/view_object.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+/// A patient axis: its component of a patient point, and the letters of its positive and negative ends.
+struct PatientAxis {
+    int component;
+    std::string_view letters;
+};
+constexpr PatientAxis kLeft{0, "LR"}, kPosterior{1, "PA"}, kSuperior{2, "SI"};
+
+struct Plane {
+    const char* name;
+    PatientAxis across;
+    PatientAxis first;
+    PatientAxis second;
+};
+
+/// By KVE_ViewOrientation.
+constexpr Plane kPlanes[] = {
+    {"Axial", kSuperior, kPosterior, kLeft},
+    {"Sagittal", kLeft, kPosterior, kSuperior},
+    {"Coronal", kPosterior, kSuperior, kLeft},
+};
+
+const Plane* FindPlane(KVE_ViewOrientation orientation) {
+    return orientation >= KVEAxial && orientation <= KVECoronal ? &kPlanes[orientation] : nullptr;
+}
+
+const Med_ImageHeader* FirstHeader(const CKeloViewObject& view) {
+    const CKeloImage* image = view.GetSeries() ? view.GetSeries()->GetImageAt(0) : nullptr;
+    return image ? &image->GetImageHeader()->header : nullptr;
+}
+
+/// Null without a series.
+const Plane* ShownPlane(const CKeloViewObject& view) {
+    return FirstHeader(view) ? FindPlane(view.GetViewOrientation()) : nullptr;
+}
+
+std::string PositionText(const CKeloViewObject& view, Vec3 world, PatientAxis axis, int decimals) {
+    const double position = view.GetViewAgency()->MapToPlaneAxesOfView(world)[axis.component];
+    return axis.letters[position > 0 ? 0 : 1] + (": " + FormatFixed(std::abs(position), decimals) + "mm");
+}
+
+/// Which of the series' axes (columns, rows, slices) runs most nearly along a patient axis.
+int SeriesAxisAlong(const CKeloViewObject& view, PatientAxis axis) {
+    const mv_math::Matrix frame = view.GetSeries()->GetImageInScanner();
+    return std::ranges::max({2, 1, 0}, {}, [&](int column) {
+        return std::abs(view.GetViewAgency()->MapToPlaneAxesOfView(frame.GetCol(column))[axis.component]);
+    });
+}
+
+}  // namespace
+
+std::string CutDecimals(double value, int decimals) {
+    const std::string text = FormatFixed(value);
+    const std::size_t point = text.find('.');
+    return point == text.npos ? text : text.substr(0, point + 1 + decimals);
+}
+
+std::string OrientationName(KVE_ViewOrientation orientation) {
+    const Plane* plane = FindPlane(orientation);
+    return plane ? plane->name : "";
+}
+
+std::string ViewerModeText(const OrientationLabels& labels, bool isVolume) {
+    std::string letters;
+    for (const auto& label : labels.labels) letters += FieldText(label);
+    if (letters.size() > std::size(labels.labels)) return "Oblique";
+    if (isVolume) return kVolumeModeName;
+    for (const Plane& plane : kPlanes) {
+        if (letters.find_first_of(plane.across.letters) == letters.npos) return plane.name;
+    }
+    return "";
+}
+
+std::string SliceNumberText(int index, int count) {
+    return std::to_string(index + 1LL) + "/" + std::to_string(count);
+}
+
+std::string WindowWidthText(int width) {
+    return "W: " + std::to_string(width);
+}
+
+std::string WindowLevelText(int level) {
+    return "L: " + std::to_string(level);
+}
+
+std::string DoseText(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
+                     const char* separator) {
+    double low = 0, high = 0;
+    WWWLToRange(width, level, series, unit, &low, &high);
+    return FormatFixed(low, 2) + separator + FormatFixed(high, 2);
+}
+
+std::string GetSlicePositionText(const CKeloViewObject& view) {
+    const Plane* plane = ShownPlane(view);
+    return plane ? PositionText(view, view.GetViewAgency()->GetSliceCenterPoint(), plane->across, 2) : "";
+}
+
+std::string GetCursorPositionText(const CKeloViewObject& view, Vec3 world) {
+    const Plane* plane = ShownPlane(view);
+    return plane ? PositionText(view, world, plane->first, 1) + " " +
+                       PositionText(view, world, plane->second, 1)
+                 : "";
+}
+
+std::string ThicknessText(const CKeloViewObject& view, int decimals) {
+    const Plane* plane = ShownPlane(view);
+    if (!plane) return "";
+    // A lone image is shown face-on, whatever its orientation.
+    const int axis = view.GetSeries()->GetImageCount() == 1 ? 2 : SeriesAxisAlong(view, plane->across);
+    return CutDecimals(view.GetSeries()->GetSpacing()[axis], decimals);
+}
+
+std::string AcquisitionTimeText(const CKeloViewObject& view) {
+    const Med_ImageHeader* header = FirstHeader(view);
+    return header ? std::string(TagText(*header, MED_TAG_AcquisitionTime)) : "";
+}
+
+std::string AgeText(const CKeloViewObject& view) {
+    const Med_ImageHeader* header = FirstHeader(view);
+    return header ? std::to_string(header->patientAge) : "";
+}
+
+}  // namespace KELOLUMAREX

@@ -1,0 +1,52 @@
+/// The wording of the overlays' live values. Numbers have a decimal point whatever the host's locale.
+#pragma once
+
+#include <string>
+
+#include "glasspane/command_records.h"
+#include "keelbase/pixel_unit.h"
+#include "keelbase/vec3.h"
+#include "panewright/display.h"
+
+namespace KELOLUMAREX {
+
+class CKeloSeries;
+class CKeloViewObject;
+
+/// What a volume view shows in place of the name of a plane.
+inline constexpr char kVolumeModeName[] = "MIP";
+
+/// `value` with that many digits after the point, cut and not rounded.
+std::string CutDecimals(double value, int decimals);
+
+/// "Axial", "Sagittal" or "Coronal"; empty for any other value.
+std::string OrientationName(KVE_ViewOrientation orientation);
+
+/// "Oblique" when a label has two letters; otherwise the name of the plane whose edges carry these labels,
+/// or that of a volume view.
+std::string ViewerModeText(const OrientationLabels& labels, bool isVolume);
+
+/// As in "1/120" for the first slice.
+std::string SliceNumberText(int index, int count);
+std::string WindowWidthText(int width);
+std::string WindowLevelText(int level);
+
+/// The two ends of a window in `unit`, around `separator`.
+std::string DoseText(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
+                     const char* separator);
+
+// The rest are empty while the view has no series.
+
+/// Where the shown slice lies along the patient axis across it, as in "S: 12.50mm".
+std::string GetSlicePositionText(const CKeloViewObject& view);
+
+/// Where a world point lies along the two patient axes in the shown plane, as in "A: 3.0mm L: 12.5mm".
+std::string GetCursorPositionText(const CKeloViewObject& view, Vec3 world);
+
+/// The series' spacing across the shown plane.
+std::string ThicknessText(const CKeloViewObject& view, int decimals);
+
+std::string AcquisitionTimeText(const CKeloViewObject& view);
+std::string AgeText(const CKeloViewObject& view);
+
+}  // namespace KELOLUMAREX
