@@ -32,7 +32,7 @@ public:
         for (ENUM_VIEW_KIND kind : kinds) m_bits |= 1u << kind;
     }
 
-    bool Contains(ENUM_VIEW_KIND kind) const;
+    constexpr bool Contains(ENUM_VIEW_KIND kind) const { return (m_bits >> kind & 1u) != 0; }
 
     constexpr ViewKinds operator+(ViewKinds other) const { return ViewKinds(m_bits | other.m_bits); }
     constexpr ViewKinds operator-(ViewKinds other) const { return ViewKinds(m_bits & ~other.m_bits); }
@@ -50,6 +50,7 @@ inline constexpr ViewKinds kSingleKinds{ViewType_Default, ViewType_SingleSlicer,
 inline constexpr ViewKinds kCompositeKinds{ViewType_Browser, ViewType_SliceBrowser,      ViewType_MPR,
                                            ViewType_CPR,     ViewType_DynamicPETBrowser, ViewType_Alignment,
                                            ViewType_Fusion};
+inline constexpr ViewKinds kBrowserKinds{ViewType_Browser, ViewType_SliceBrowser, ViewType_DynamicPETBrowser};
 inline constexpr ViewKinds kAllKinds = kSingleKinds + kCompositeKinds;
 
 /// One view of the view manager, or one sub-view of a composite.

@@ -34,6 +34,9 @@ public:
     /// Creates the window, hidden, and initialises the view object. False when either fails.
     virtual bool Create(HWND parent);
 
+    /// Places the window in its parent and renders; nothing when it is there already.
+    void MoveView(int x, int y, int width, int height);
+
     /// Both leave the window visible: hiding a view blanks its picture.
     virtual void ShowView();
     virtual void HideView();
@@ -71,6 +74,7 @@ private:
     void OnRotateGesture(const windowing::GestureEvent& event);
 
     std::shared_ptr<CKeloViewBase> m_viewObject;
+    windowing::Point m_position;  ///< in the parent
     windowing::Timer m_cineTimer;
     int m_timerRequests = 0;
     windowing::Point m_gesturePoint;  ///< where the last step of a pan was

@@ -1,0 +1,22 @@
+/// The flat interface to the viewer, for C11 and C++. Link with -lLumarex.
+///
+/// - Call `KV_Initialize` first, and everything on the thread that owns the host's windows. Callbacks come on
+///   that thread too, and may call back into the viewer.
+/// - `viewId` is what a `KV_Create` function answered. An id that names no live view, or a null pointer, does
+///   nothing and leaves the outputs as they were. No function throws.
+/// - `KIT_REF(T)` is an output: `T&` in C++ and `T*` in C.
+/// - Paths are UTF-16. Window positions are pixels, origin top left.
+/// - The world is in millimetres, right-handed and fixed to the table: +y into the gantry, +z up. For a patient
+///   lying head first and supine, the DICOM point (x, y, z) is the world point (x, z, -y).
+#pragma once
+
+#include "lumarex/cine.h"
+#include "lumarex/data.h"
+#include "lumarex/display.h"
+#include "lumarex/mouse.h"
+#include "lumarex/overlays.h"
+#include "lumarex/roi.h"
+#include "lumarex/slices.h"
+#include "lumarex/units.h"
+#include "lumarex/views.h"
+#include "lumarex/volume.h"

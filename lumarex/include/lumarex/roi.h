@@ -1,0 +1,69 @@
+/// Regions of interest and measurements, which the user draws with the mouse. Solid ones need a view of
+/// several panes.
+#pragma once
+
+#include "lumarex/types.h"
+
+KIT_BEGIN_C
+
+/// Arms the left button with a drawing tool, flat or solid.
+KIT_API void KV_CreateROI(int viewId, KVE_ROIType type);
+
+/// Deletes the selected flat ROIs.
+KIT_API void KV_RemoveSelectedROI(int viewId);
+
+/// Deletes every flat ROI.
+KIT_API void KV_RemoveAllROI(int viewId);
+
+/// Copies the selected flat ROIs.
+KIT_API void KV_CopySelectedROI(int viewId);
+
+/// Shows the flat ROIs.
+KIT_API void KV_ShowROI(int viewId);
+
+/// Hides them until the view pages.
+KIT_API void KV_HideROI(int viewId);
+
+/// Shows their captions.
+KIT_API void KV_ShowROICaption(int viewId);
+
+/// Hides their captions.
+KIT_API void KV_HideROICaption(int viewId);
+
+/// Sets the colour that flat ROIs are drawn in.
+KIT_API void KV_SetROICommonViewStyle(int viewId, KVS_ROI_Common_ViewStyle style);
+
+/// Has no effect.
+KIT_API void KV_SetROIViewStyle(int viewId, KVS_ROI_ViewStyle style);
+
+/// Deletes the selected solids.
+KIT_API void KV_RemoveSelected3DROI(int viewId);
+
+/// Deletes every solid.
+KIT_API void KV_RemoveAll3DROI(int viewId);
+
+/// Copies the selected solids.
+KIT_API void KV_CopySelected3DROI(int viewId);
+
+/// Shows the solids.
+KIT_API void KV_Show3DROI(int viewId);
+
+/// Hides the solids.
+KIT_API void KV_Hide3DROI(int viewId);
+
+/// Colours the selected solid.
+KIT_API void KV_SetSelected3DROIColor(int viewId, KVS_RGB color);
+
+/// Reads the selected solid's colour.
+KIT_API void KV_GetSelected3DROIColor(int viewId, KIT_REF(KVS_RGB) color);
+
+/// Resizes the selected solid by the member for its type.
+KIT_API void KV_SetSelected3DROIProperty(int viewId, KVS_3DROI_Property property);
+
+/// Reads the selected solid's type and size.
+KIT_API void KV_GetSelected3DROIProperty(int viewId, KIT_REF(KVE_3DROI_Type) type, KIT_REF(KVS_3DROI_Property) property);
+
+/// Reads the selected solid's type.
+KIT_API void KV_GetSelected3DROIType(int viewId, KIT_REF(KVE_3DROI_Type) type);
+
+KIT_END_C

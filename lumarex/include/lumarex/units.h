@@ -1,0 +1,40 @@
+/// The units in which PET values are shown and given: activity concentrations and SUVs.
+#pragma once
+
+#include "lumarex/types.h"
+
+KIT_BEGIN_C
+
+/// Only a view of a PET series takes a unit. It starts with SUV by body weight.
+KIT_API void KV_SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
+
+/// Reads the view's unit.
+KIT_API void KV_GetPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
+
+/// Sets the fusion image's unit.
+KIT_API void KV_SetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
+
+/// Reads the fusion image's unit.
+KIT_API void KV_GetFusionPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
+
+/// Shows the values from `low` to `high` of a PET image, in its unit: of the fusion image if there is one. In
+/// KVEPixelUnitBase the two are a window's width and level instead. On an NM image only high - low counts: it
+/// scales the series' own range.
+KIT_API void KV_SetPETDoseRange(int viewId, double low, double high);
+
+/// The same for the view's fusion image, whatever its modality.
+KIT_API void KV_SetFusionPETDoseRange(int viewId, double low, double high);
+
+/// Converts a window between two units of the view's PET series. Answers 1 when the values changed. With
+/// KVEPixelUnitBase on either side, or another modality, they are copied.
+KIT_API int KV_ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level, KVE_PixelWWWLUnit to, KIT_REF(double) widthOut, KIT_REF(double) levelOut);
+
+/// Converts two values between any two units of the view's PET series. Answers 1 when they changed. Another
+/// modality leaves the outputs alone.
+KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high, KVE_PixelWWWLUnit to, KIT_REF(double) lowOut, KIT_REF(double) highOut);
+
+/// 1 when the series has what the unit needs: weight and dose for an SUV, and also the height for the lean-
+/// weight and surface ones. Otherwise 0.
+KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
+
+KIT_END_C

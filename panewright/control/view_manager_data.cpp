@@ -1,0 +1,34 @@
+#include "control/series_manager.h"
+#include "control/view_manager.h"
+
+namespace KELOLUMAREX {
+
+void CKeloPanewright::SetViewData(int viewId, CKeloSeries* series) {
+    Log("CKeloPanewright::SetViewData");
+    Visit(viewId, [&](auto& view) {
+        view.SetViewData(series);
+        Log("pView->setviewdata finished !");
+        view.Render(false);
+        Log("succful:End CKeloPanewright::SetViewData !");
+    });
+    Log("End CKeloPanewright::SetViewData !");
+}
+
+void CKeloPanewright::SetFusionViewData(int viewId, CKeloSeries* series) {
+    Log("CKeloPanewright::SetFusionViewData");
+    Visit(viewId, [&](auto& view) {
+        view.SetFusionViewData(series);
+        view.Render(false);
+        Log("succful:End CKeloPanewright::SetFusionViewData !");
+    });
+    Log("End CKeloPanewright::SetFusionViewData !");
+}
+
+void CKeloPanewright::EliminateBedplate(int viewId) {
+    Change(viewId, [](auto& view) {
+        CSeriesManager::GetInstance().EliminateBedplate(view.GetSeries());
+        view.RequestRender();
+    });
+}
+
+}  // namespace KELOLUMAREX
