@@ -1,0 +1,135 @@
+// Loading series through the flat interface, and handing them to views.
+#include "keelbase/text.h"
+#include "support/view_fixture.h"
+
+namespace {
+
+using namespace support;
+using ViewData = ViewTest;
+
+std::string Samples(const MED_STRUCT_SERIES& series) {
+    return {static_cast<const char*>(series.pixel), PixelBytes(*series.images) * series.count};
+}
+
+TEST_F(ViewData, AFolderShowsLikeItsRecordAndAnUnreadableOneClears) {
+    CtPhantom().Write(folder / "ct");
+    const Picture expected = Show(CtPhantom()).Capture();
+    const View view = Open();
+    const std::u16string missing = ToUtf16(folder / "missing"), withoutImages = ToUtf16(folder.Path());
+    for (const char16_t* unreadable : {missing.c_str(), withoutImages.c_str(), static_cast<const char16_t*>(nullptr)}) {
+        KV_SetViewData(view, ToUtf16(folder / "ct").c_str());
+        EXPECT_EQ(view.Capture(), expected);
+        KV_SetViewData(view, unreadable);
+        EXPECT_EQ(view.Capture().Find(Bright(1)).area, 0);
+    }
+}
+
+TEST_F(ViewData, ARawVolumeIsShown) {
+    std::vector<float> samples(8 * 6 * 4, 0);
+    samples[0] = 1000;
+    const std::string bytes(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
+    const std::u16string file = ToUtf16(folder.Write("volume.raw", bytes));
+    const int dims[] = {8, 6, 4};
+    const double spacing[] = {1, 1, 1};
+    const View view = Open();
+
+    KV_SetViewDataByRawData(view, nullptr, nullptr, file.c_str());
+    KV_SetViewDataByRawData(view, dims, spacing, file.c_str());
+    KV_SetViewOrientation(view, KVECoronal);
+    int count = 0;
+    KV_GetSliceNumber(view, count);
+    EXPECT_EQ(count, 4);
+}
+
+TEST_F(ViewData, RecordsThatHoldNoVolumeClearEveryKindOfView) {
+    MED_STRUCT_SERIES empty, noSlices = *Load(CtPhantom());
+    noSlices.count = 0;
+    for (Creator create : {KV_CreateView2, KV_CreateSingleSliceView, KV_CreateSingleVRView}) {
+        for (MED_STRUCT_SERIES* record : {&empty, &noSlices, static_cast<MED_STRUCT_SERIES*>(nullptr)}) {
+            const View view = Show(CtPhantom(), create, {64, 64});
+            ASSERT_GT(view.Screen().Find(Bright(30)).area, 0);
+            KV_SetSeries(view, record);
+            EXPECT_EQ(view.Screen().Find(Bright(1)).area, 0);
+        }
+    }
+}
+
+TEST_F(ViewData, TheFileLoadersFillAndReleaseTheHostsRecords) {
+    const std::vector<std::string> files = CtPhantom().Write(folder / "ct");
+    std::u16string third = ToUtf16(files[3]), fifth = ToUtf16(files[5]);
+    std::vector<char16_t*> list{fifth.data(), nullptr, third.data()};
+
+    MED_STRUCT_SERIES series;
+    KV_LoadDicomFileList(list, &series);
+    ASSERT_EQ(series.count, 2);
+    EXPECT_EQ(*static_cast<int16_t*>(series.images[0].pixel), 150);
+    EXPECT_EQ(*static_cast<int16_t*>(series.images[1].pixel), 250);
+    KV_ReleaseMedSeries(&series);
+    KV_ReleaseMedSeries(&series);
+    EXPECT_TRUE(!series.images && !series.pixel && series.count == 0);
+
+    auto* image = new MED_STRUCT_IMAGE;
+    KV_LoadDicomFile2(fifth.c_str(), image);
+    EXPECT_EQ(image->header.columns, 64);
+    EXPECT_EQ(*static_cast<int16_t*>(image->pixel), 250);
+    KV_ReleaseMedImage(image);
+}
+
+TEST_F(ViewData, TheLoadersReportWhatTheyCannotRead) {
+    const std::u16string text = ToUtf16(folder.Write("notes.txt", "no image"));
+    for (auto load : {KV_LoadDicomSeries, KV_LoadDicomSeriesForAlignment, KV_LoadDicomFile}) {
+        MED_STRUCT_SERIES series{.count = 7};
+        load(text.c_str(), &series);
+        EXPECT_EQ(series.count, 0);
+        load(text.c_str(), nullptr);
+    }
+
+    MED_STRUCT_IMAGE image = *Load(PetPhantom())->images;
+    KV_LoadDicomFile2(text.c_str(), &image);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(&image.header), 5988), std::string(5988, '\0'));
+    EXPECT_EQ(image.pixel, nullptr);
+    EXPECT_EQ(image.isFloat, 1);
+    KV_ReleaseMedSeries(nullptr);
+    KV_ReleaseMedImage(nullptr);
+}
+
+TEST_F(ViewData, ARegistrationTurnsDirectionsAndMovesPositions) {
+    const double quarterTurnAndShift[4][4] = {{0, -1, 0, 10}, {1, 0, 0, 20}, {0, 0, 1, 30}, {0, 0, 0, 1}};
+    MED_STRUCT_SERIES* series = Load(CtPhantom());
+    KV_SetFusionMatrix(series, quarterTurnAndShift);
+
+    const Med_ImageHeader& header = series->images[3].header;  // was centred on (0, 6, 0)
+    EXPECT_EQ(Vec3::From(header.position), (Vec3{4, 20, 30}));
+    EXPECT_EQ(Vec3::From(header.orientation), (Vec3{0, 1, 0}));
+    EXPECT_EQ(Vec3::From(header.orientation + 3), (Vec3{0, 0, -1}));
+
+    MED_STRUCT_SERIES withoutSlices{.count = 3};
+    KV_SetFusionMatrix(&withoutSlices, quarterTurnAndShift);
+    KV_SetFusionMatrix(nullptr, quarterTurnAndShift);
+    KV_SetFusionMatrix(series, nullptr);
+}
+
+TEST_F(ViewData, CouchRemovalChangesOnlyTheNamedViewsSeries) {
+    Phantom body = CtPhantom();
+    body.spacing = {8, 8, 2};
+    body.CenterOn({0, 0, 0});
+    body.value = [](const Voxel&) { return 1000; };
+    MED_STRUCT_SERIES* other = Load(body);
+    const std::string otherSamples = Samples(*other);
+    const View view = Show(body);
+    KV_SetSeries(Open(), other);
+
+    KV_EliminateBedplate(view);
+    EXPECT_EQ(view.Screen().Grey(128, 96), 255);
+    EXPECT_EQ(view.Screen().Grey(128, 170), 0);
+    EXPECT_EQ(Samples(*other), otherSamples);
+
+    body.slope = 0.5;
+    body.value = [](const Voxel&) { return 1000.5; };
+    const View floats = Show(body);
+    KV_EliminateBedplate(floats);
+    EXPECT_EQ(floats.Capture().Grey(128, 170), 255);
+    KV_EliminateBedplate(Open());
+}
+
+}  // namespace
