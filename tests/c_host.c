@@ -1,4 +1,5 @@
-// A host in C11, run in a folder that holds the standard phantom in "测试 é". It ends without removing its views.
+// A host in C11, run in a folder that holds the standard phantom in "测试 é". It ends without removing its
+// views.
 #include <stdio.h>
 #include <stdlib.h>
 

@@ -31,7 +31,8 @@ void ExpectWindow(std::pair<int, int> window, int width, int level) {
 TEST_F(PixelUnits, ActivityConvertsToSuvAndMicrocuries) {
     const View view = Show(Pet());
     double low = -1, high = -1;
-    EXPECT_EQ(KV_ConvertPETDoseRangeByUnit(view + 1, KVEPixelUnitKBqcc, 0, 5, KVEPixelUnitSUVbw, low, high), 0);
+    EXPECT_EQ(KV_ConvertPETDoseRangeByUnit(view + 1, KVEPixelUnitKBqcc, 0, 5, KVEPixelUnitSUVbw, low, high),
+              0);
     EXPECT_EQ(high, -1);
     EXPECT_EQ(KV_ConvertPETDoseRangeByUnit(view, KVEPixelUnitKBqcc, 0, 5, KVEPixelUnitSUVbw, low, high), 1);
     EXPECT_NEAR(high, 2.0, 1e-6);

@@ -9,11 +9,15 @@ using PlainView = ViewTest;
 /// Black but for a bright disc around a patient point, in every slice.
 Phantom Marker(double x, double y, double radius) {
     Phantom phantom = CtPhantom();
-    phantom.value = [=](const Voxel& v) { return std::hypot(v.patient.x - x, v.patient.y - y) <= radius ? 1000 : 0; };
+    phantom.value = [=](const Voxel& v) {
+        return std::hypot(v.patient.x - x, v.patient.y - y) <= radius ? 1000 : 0;
+    };
     return phantom;
 }
 
-void BindLeft(int view, KVE_BrowserMouseAction action) { KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, action); }
+void BindLeft(int view, KVE_BrowserMouseAction action) {
+    KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, action);
+}
 
 void ScaleCamera(const View& view, double factor) {
     KVS_Status_CameraProperty camera = view.Camera();
@@ -132,8 +136,8 @@ TEST_F(PlainView, TheImagePropertyMakesASecondViewAlike) {
 TEST_F(PlainView, ThePictureFollowsAMoveDragHoweverItIsTurned) {
     View view = Show(Marker(4, -3, 2));
     BindLeft(view, KVEBrowserMouseActionMove);
-    const std::function<void()> changes[] = {
-        [] {}, [&] { KV_Rotate(view, 30); }, [&] { KV_FlipX(view); }, [&] { ScaleCamera(view, 1.7); }};
+    const std::function<void()> changes[] = {[] {}, [&] { KV_Rotate(view, 30); }, [&] { KV_FlipX(view); },
+                                             [&] { ScaleCamera(view, 1.7); }};
     for (const auto& change : changes) {
         change();
         const Blob before = view.Capture().Find(Bright(128));
@@ -187,7 +191,8 @@ TEST_F(PlainView, EachButtonHasItsOwnActionAndAnUnknownOneFreesIt) {
 
 TEST_F(PlainView, AVolumeViewKeepsItsToolWhenAskedToPageOrPan) {
     View view = Show(CtPhantom(), KV_CreateSingleVRView, {64, 64});
-    for (auto action : {KVEBrowserMouseActionWWWL, KVEBrowserMouseActionMove, KVEBrowserMouseActionSlicing}) BindLeft(view, action);
+    for (auto action : {KVEBrowserMouseActionWWWL, KVEBrowserMouseActionMove, KVEBrowserMouseActionSlicing})
+        BindLeft(view, action);
     view.Drag({10, 10}, {20, 10});
     EXPECT_EQ(view.WindowLevel(), std::pair(1010, 500));
 }

@@ -16,7 +16,8 @@ TEST_F(ViewData, AFolderShowsLikeItsRecordAndAnUnreadableOneClears) {
     const Picture expected = Show(CtPhantom()).Capture();
     const View view = Open();
     const std::u16string missing = ToUtf16(folder / "missing"), withoutImages = ToUtf16(folder.Path());
-    for (const char16_t* unreadable : {missing.c_str(), withoutImages.c_str(), static_cast<const char16_t*>(nullptr)}) {
+    for (const char16_t* unreadable :
+         {missing.c_str(), withoutImages.c_str(), static_cast<const char16_t*>(nullptr)}) {
         KV_SetViewData(view, ToUtf16(folder / "ct").c_str());
         EXPECT_EQ(view.Capture(), expected);
         KV_SetViewData(view, unreadable);

@@ -67,13 +67,15 @@ TEST_F(ViewWindow, GesturesArriveAsStepsSinceTheLastOne) {
     Touch(Kind::Zoom, Phase::Begin, {}, 50);
     Touch(Kind::Zoom, Phase::Update, {}, 100);
     Touch(Kind::Zoom, Phase::Update, {}, 0);
-    EXPECT_THAT(listener->steps, ElementsAre(Step{ViewGesture::Pan, -10, 4}, Step{ViewGesture::Pan, -1, -4}, Step{ViewGesture::Zoom, 0.5, 0}));
+    EXPECT_THAT(listener->steps, ElementsAre(Step{ViewGesture::Pan, -10, 4}, Step{ViewGesture::Pan, -1, -4},
+                                             Step{ViewGesture::Zoom, 0.5, 0}));
 }
 
 TEST_F(ViewWindow, ATurnStartsWithAWholeExtraOneAndThenWaitsForThreeDegrees) {
     Touch(Kind::Rotate, Phase::Begin, {});
     for (double degrees : {1, 3, 5}) Touch(Kind::Rotate, Phase::Update, {}, degrees);
-    EXPECT_THAT(listener->steps, ElementsAre(Step{ViewGesture::Rotate, 361, 0}, Step{ViewGesture::Rotate, 4, 0}));
+    EXPECT_THAT(listener->steps,
+                ElementsAre(Step{ViewGesture::Rotate, 361, 0}, Step{ViewGesture::Rotate, 4, 0}));
 }
 
 TEST_F(ViewWindow, OnlyTheViewersOwnCommandsReachTheView) {

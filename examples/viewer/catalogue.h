@@ -44,8 +44,10 @@ struct ToolMenu {
 
 template <class Entry>
 struct Offer {
-    explicit Offer(Entry entry) { const auto place = std::ranges::upper_bound(All(), entry.order, {}, &Entry::order);
-All().insert(place, std::move(entry)); }
+    explicit Offer(Entry entry) {
+        const auto place = std::ranges::upper_bound(All(), entry.order, {}, &Entry::order);
+        All().insert(place, std::move(entry));
+    }
 
     static std::vector<Entry>& All() {
         static std::vector<Entry> entries;

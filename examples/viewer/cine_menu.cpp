@@ -20,7 +20,9 @@ void FillCineMenu(QMenu& menu, int view) {
     menu.addAction("Stop", [=] { KV_CineStop(view); });
 }
 
-const Offer<ToolMenu> kSlices({.order = 50, .title = "Cine", .kinds = {"plain"}, .fill = FillCineMenu<KVECineNormal>});
-const Offer<ToolMenu> kVolume({.order = 50, .title = "Cine", .kinds = {"volume"}, .fill = FillCineMenu<KVECineVRAboutVertical>});
+const Offer<ToolMenu> kSlices(
+    {.order = 50, .title = "Cine", .kinds = {"plain"}, .fill = FillCineMenu<KVECineNormal>});
+const Offer<ToolMenu> kVolume(
+    {.order = 50, .title = "Cine", .kinds = {"volume"}, .fill = FillCineMenu<KVECineVRAboutVertical>});
 
 }  // namespace

@@ -8,14 +8,18 @@ struct Preset {
     int width, level;
 };
 
-constexpr Preset kPresets[] = {{"Soft tissue", 400, 40}, {"Lung", 1500, -600}, {"Bone", 2000, 400}, {"Brain", 80, 40}};
+constexpr Preset kPresets[] = {
+    {"Soft tissue", 400, 40}, {"Lung", 1500, -600}, {"Bone", 2000, 400}, {"Brain", 80, 40}};
 
 constexpr std::pair<const char*, KVE_LookupTable> kTables[] = {
-    {"Grey", KVELUTBW}, {"Inverse grey", KVELUTBWInverse}, {"Hot iron", KVELUTHotIron},
-    {"Rainbow", KVELUTRainbow}, {"PET", KVELUTPET}, {"Bones", KVELUTVRBones}};
+    {"Grey", KVELUTBW},          {"Inverse grey", KVELUTBWInverse},
+    {"Hot iron", KVELUTHotIron}, {"Rainbow", KVELUTRainbow},
+    {"PET", KVELUTPET},          {"Bones", KVELUTVRBones}};
 
-constexpr std::pair<const char*, KVE_ImageFilter> kFilters[] = {
-    {"None", KVEFilterNone}, {"Mean", KVEFilterMean}, {"Gauss", KVEFilterGauss}, {"Sharpen", KVEFilterSharpen}};
+constexpr std::pair<const char*, KVE_ImageFilter> kFilters[] = {{"None", KVEFilterNone},
+                                                                {"Mean", KVEFilterMean},
+                                                                {"Gauss", KVEFilterGauss},
+                                                                {"Sharpen", KVEFilterSharpen}};
 
 void FillImageMenu(QMenu& menu, int view) {
     menu.addAction("Flip left to right", [=] { KV_FlipX(view); });
@@ -26,11 +30,14 @@ void FillImageMenu(QMenu& menu, int view) {
 
     QMenu* windows = menu.addMenu("Window");
     windows->addAction("The image's own", [=] { KV_SetDefaultWWWL(view); });
-    for (Preset preset : kPresets) windows->addAction(preset.title, [=] { KV_SetWWWL(view, preset.width, preset.level); });
+    for (Preset preset : kPresets)
+        windows->addAction(preset.title, [=] { KV_SetWWWL(view, preset.width, preset.level); });
     QMenu* colours = menu.addMenu("Colours");
-    for (auto table : kTables) colours->addAction(table.first, [=] { KV_SetLookupTable(view, table.second); });
+    for (auto table : kTables)
+        colours->addAction(table.first, [=] { KV_SetLookupTable(view, table.second); });
     QMenu* filters = menu.addMenu("Filter");
-    for (auto filter : kFilters) filters->addAction(filter.first, [=] { KV_SetImageFilter(view, filter.second); });
+    for (auto filter : kFilters)
+        filters->addAction(filter.first, [=] { KV_SetImageFilter(view, filter.second); });
     menu.addSeparator();
 
     menu.addAction("Remove the couch", [=] { KV_EliminateBedplate(view); });

@@ -18,7 +18,8 @@ const ViewKind& KindNamed(const QString& name) {
     for (const ViewKind& kind : Offer<ViewKind>::All()) {
         if (kind.name == name) return kind;
     }
-    throw std::runtime_error(QString("no view is called %1; choose from %2").arg(name, KindNames()).toStdString());
+    throw std::runtime_error(
+        QString("no view is called %1; choose from %2").arg(name, KindNames()).toStdString());
 }
 
 QSize ParseSize(const QString& text) {
@@ -31,7 +32,8 @@ int Run(bool hasDisplay) {
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows DICOM series, or a phantom when given no folder.");
     arguments.addHelpOption();
-    arguments.addPositionalArgument("folder", "A series; views of several series take one folder each.", "[folder...]");
+    arguments.addPositionalArgument("folder", "A series; views of several series take one folder each.",
+                                    "[folder...]");
     arguments.addOptions({
         {"view", "One of: " + KindNames() + ".", "kind", Offer<ViewKind>::All().front().name},
         {"size", "The view's size in pixels.", "WxH", "900x700"},
@@ -61,7 +63,8 @@ int Run(bool hasDisplay) {
 
 int main(int argc, char** argv) {
     const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", hasDisplay ? "xcb" : "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", hasDisplay ? "xcb" : "offscreen");
     const QApplication application(argc, argv);
     try {
         return Run(hasDisplay);

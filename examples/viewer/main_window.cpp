@@ -42,7 +42,8 @@ void ViewFrame::SavePicture(const QString& file) const {
     KVS_CaptureView capture;
     KV_CaptureView(m_view, KVECaptureWholeView, &capture);
     const std::unique_ptr<uint8_t[]> pixels(capture.pixel);
-    const QImage picture(pixels.get(), capture.width, capture.height, 3 * capture.width, QImage::Format_RGB888);
+    const QImage picture(pixels.get(), capture.width, capture.height, 3 * capture.width,
+                         QImage::Format_RGB888);
     if (!picture.save(file, "PNG")) throw std::runtime_error("cannot write " + file.toStdString());
 }
 

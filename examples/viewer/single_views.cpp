@@ -3,7 +3,9 @@
 
 namespace {
 
-Tool BrowserTool(QString title, KVE_BrowserMouseAction action) { return LeftButton(std::move(title), KV_SetBrowserViewMouseAction, action); }
+Tool BrowserTool(QString title, KVE_BrowserMouseAction action) {
+    return LeftButton(std::move(title), KV_SetBrowserViewMouseAction, action);
+}
 
 const Tool kWindow = BrowserTool("Window", KVEBrowserMouseActionWWWL);
 const Tool kPage = BrowserTool("Page", KVEBrowserMouseActionSlicing);
@@ -38,18 +40,33 @@ void SetUpVolume(int view, Study& study) {
 }
 
 const Offer<ViewKind> kPlain({
-    .order = 10, .name = "plain", .title = "Slices", .create = KV_CreateView2, .setUp = SetUpPlain,
-    .tools = {kWindow, kPage, kZoom, kMove, kRotate, kMagnify, kSelect}, .hasContextMenu = false,
+    .order = 10,
+    .name = "plain",
+    .title = "Slices",
+    .create = KV_CreateView2,
+    .setUp = SetUpPlain,
+    .tools = {kWindow, kPage, kZoom, kMove, kRotate, kMagnify, kSelect},
+    .hasContextMenu = false,
 });
 
 const Offer<ViewKind> kSingleSlice({
-    .order = 11, .name = "slice", .title = "Single slice", .create = KV_CreateSingleSliceView, .setUp = SetUpSingleSlice,
-    .tools = {kWindow, kZoom, kMove, kRotate, kMagnify, kSelect}, .hasContextMenu = false,
+    .order = 11,
+    .name = "slice",
+    .title = "Single slice",
+    .create = KV_CreateSingleSliceView,
+    .setUp = SetUpSingleSlice,
+    .tools = {kWindow, kZoom, kMove, kRotate, kMagnify, kSelect},
+    .hasContextMenu = false,
 });
 
 const Offer<ViewKind> kVolume({
-    .order = 12, .name = "volume", .title = "Volume", .create = KV_CreateSingleVRView, .setUp = SetUpVolume,
-    .tools = {kRotate, kWindow, kZoom}, .hasContextMenu = false,
+    .order = 12,
+    .name = "volume",
+    .title = "Volume",
+    .create = KV_CreateSingleVRView,
+    .setUp = SetUpVolume,
+    .tools = {kRotate, kWindow, kZoom},
+    .hasContextMenu = false,
 });
 
 void FillPlaneMenu(QMenu& menu, int view) {
@@ -59,7 +76,8 @@ void FillPlaneMenu(QMenu& menu, int view) {
 }
 
 void FillVolumeMenu(QMenu& menu, int view) {
-    for (auto [title, mode] : {std::pair{"Shaded", KVEVRComposite}, {"Maximum intensity", KVEVRMaximumIntensity}}) {
+    for (auto [title, mode] :
+         {std::pair{"Shaded", KVEVRComposite}, {"Maximum intensity", KVEVRMaximumIntensity}}) {
         menu.addAction(title, [view, mode = mode] {
             KV_SetVRMode(view, mode);
             KV_Render(view);
@@ -68,6 +86,7 @@ void FillVolumeMenu(QMenu& menu, int view) {
 }
 
 const Offer<ToolMenu> kPlaneMenu({.order = 5, .title = "Plane", .kinds = {"plain"}, .fill = FillPlaneMenu});
-const Offer<ToolMenu> kVolumeMenu({.order = 5, .title = "Rendering", .kinds = {"volume"}, .fill = FillVolumeMenu});
+const Offer<ToolMenu> kVolumeMenu(
+    {.order = 5, .title = "Rendering", .kinds = {"volume"}, .fill = FillVolumeMenu});
 
 }  // namespace

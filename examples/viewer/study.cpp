@@ -8,9 +8,11 @@ Study::~Study() {
 
 MED_STRUCT_SERIES* Study::Series(int place, const support::Phantom& phantom) {
     const bool isPhantom = m_folders.isEmpty();
-    if (!isPhantom && place >= m_folders.size()) throw std::runtime_error("this view needs " + std::to_string(place + 1) + " folders");
+    if (!isPhantom && place >= m_folders.size())
+        throw std::runtime_error("this view needs " + std::to_string(place + 1) + " folders");
 
-    const std::string name = isPhantom ? phantom.modality + " phantom " + std::to_string(phantom.seriesNumber) : m_folders[place].toStdString();
+    const std::string name = isPhantom ? phantom.modality + " phantom " + std::to_string(phantom.seriesNumber)
+                                       : m_folders[place].toStdString();
     MED_STRUCT_SERIES& series = m_loaded[name];
     if (series.count > 0) return &series;
 

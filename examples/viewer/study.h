@@ -7,8 +7,8 @@
 #include "lumarex/lumarex.h"
 #include "support/demo_phantom.h"
 
-/// The series that the example shows: those of the folders it was given, or else phantoms. Each is loaded once,
-/// and stays allocated while views show it.
+/// The series that the example shows: those of the folders it was given, or else phantoms. Each is loaded
+/// once, and stays allocated while views show it.
 class Study {
 public:
     explicit Study(QStringList folders) : m_folders(std::move(folders)) {}

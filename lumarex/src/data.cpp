@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string WideToAnsiPath(const char16_t* path) { return path ? ToUtf8(std::u16string_view(path)) : std::string(); }
+std::string WideToAnsiPath(const char16_t* path) {
+    return path ? ToUtf8(std::u16string_view(path)) : std::string();
+}
 
 /// A loader that throws may have written a count already.
 template <class Loader>
@@ -24,21 +26,33 @@ void Load(MED_STRUCT_SERIES* series, Loader&& load) {
 
 }  // namespace
 
-void KV_SetViewData(int viewId, const char16_t* folder) { Guarded([&] { controller.SetViewData(viewId, WideToAnsiPath(folder).c_str()); }); }
+void KV_SetViewData(int viewId, const char16_t* folder) {
+    Guarded([&] { controller.SetViewData(viewId, WideToAnsiPath(folder).c_str()); });
+}
 
 void KV_SetViewDataByRawData(int viewId, const int dims[3], const double spacing[3], const char16_t* file) {
     Guarded([&] { controller.SetViewData(viewId, dims, spacing, WideToAnsiPath(file).c_str()); });
 }
 
-void KV_SetSeries(int viewId, MED_STRUCT_SERIES* series) { Guarded([&] { controller.SetViewData(viewId, series); }); }
+void KV_SetSeries(int viewId, MED_STRUCT_SERIES* series) {
+    Guarded([&] { controller.SetViewData(viewId, series); });
+}
 
-void KV_SetFusionSeries(int viewId, MED_STRUCT_SERIES* series) { Call(&CLumarexController::SetFusionViewData, viewId, series); }
+void KV_SetFusionSeries(int viewId, MED_STRUCT_SERIES* series) {
+    Call(&CLumarexController::SetFusionViewData, viewId, series);
+}
 
-void KV_SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4][4]) { Call(&CLumarexController::SetFusionMatrix, series, matrix); }
+void KV_SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4][4]) {
+    Call(&CLumarexController::SetFusionMatrix, series, matrix);
+}
 
-void KV_ClearViewData(int viewId) { Call(&CLumarexController::ClearViewData, viewId); }
+void KV_ClearViewData(int viewId) {
+    Call(&CLumarexController::ClearViewData, viewId);
+}
 
-void KV_EliminateBedplate(int viewId) { Call(&CLumarexController::EliminateBedplate, viewId); }
+void KV_EliminateBedplate(int viewId) {
+    Call(&CLumarexController::EliminateBedplate, viewId);
+}
 
 void KV_LoadDicomSeries(const char16_t* folder, MED_STRUCT_SERIES* series) {
     Load(series, [&] { controller.LoadDicomSeries(WideToAnsiPath(folder).c_str(), series); });
@@ -74,6 +88,10 @@ void KV_LoadDicomFileList(std::vector<char16_t*>& files, MED_STRUCT_SERIES* seri
     });
 }
 
-void KV_ReleaseMedSeries(MED_STRUCT_SERIES* series) { Call(&CLumarexController::ReleaseMedSeries, series); }
+void KV_ReleaseMedSeries(MED_STRUCT_SERIES* series) {
+    Call(&CLumarexController::ReleaseMedSeries, series);
+}
 
-void KV_ReleaseMedImage(MED_STRUCT_IMAGE* image) { Call(&CLumarexController::ReleaseMedImage, image); }
+void KV_ReleaseMedImage(MED_STRUCT_IMAGE* image) {
+    Call(&CLumarexController::ReleaseMedImage, image);
+}

@@ -18,7 +18,8 @@ bool CLumarexController::Initialize() {
 
     const std::filesystem::path folder = windowing::LibraryFolder();
     CConfigMgr::SetINIFileName((folder / "Lumarex.INI").c_str());
-    const std::string overlays = CConfigMgr().Read("General", "Default Overlay", (folder / "CommonOverlays.xml").c_str());
+    const std::string overlays =
+        CConfigMgr().Read("General", "Default Overlay", (folder / "CommonOverlays.xml").c_str());
     COverlayConfig::GetInstance().Load(overlays);
 
     init_Glasspane();
@@ -28,7 +29,9 @@ bool CLumarexController::Initialize() {
     return std::pair(openGL.major, openGL.minor) >= std::pair(3, 2);
 }
 
-int CLumarexController::CreateView(HWND parent) { return CreateOrFail([&] { return Views().CreateView(parent); }); }
+int CLumarexController::CreateView(HWND parent) {
+    return CreateOrFail([&] { return Views().CreateView(parent); });
+}
 
 int CLumarexController::CreateView(HWND parent, int x, int y, int width, int height) {
     return CreateOrFail([&] {
@@ -61,7 +64,9 @@ void CLumarexController::RemoveAllView(HWND parent) {
     Log(" End LumarexController::RemoveAllView");
 }
 
-void CLumarexController::RemoveAll() { Views().RemoveAll(); }
+void CLumarexController::RemoveAll() {
+    Views().RemoveAll();
+}
 
 void CLumarexController::MoveView(int viewId, int x, int y, int width, int height) {
     Log("LumarexController::MoveView");
@@ -73,9 +78,13 @@ void CLumarexController::MoveView(int viewId, int x, int y, int width, int heigh
     }
 }
 
-void CLumarexController::ShowView(int viewId) { Views().ShowView(viewId); }
+void CLumarexController::ShowView(int viewId) {
+    Views().ShowView(viewId);
+}
 
-void CLumarexController::HideView(int viewId) { Views().HideView(viewId); }
+void CLumarexController::HideView(int viewId) {
+    Views().HideView(viewId);
+}
 
 void CLumarexController::ResetView(int viewId) {
     Log("LumarexController::ResetView");
@@ -89,12 +98,20 @@ void CLumarexController::Render(int viewId) {
     Log("End LumarexController::Render");
 }
 
-HWND CLumarexController::GetSafeHWND(int viewId) { return Views().GetSafeHWND(viewId); }
+HWND CLumarexController::GetSafeHWND(int viewId) {
+    return Views().GetSafeHWND(viewId);
+}
 
-void CLumarexController::SetStatusNotifyCallBack(int viewId, StatusCallback callback) { Views().SetStatusNotifyCallBack(viewId, callback); }
+void CLumarexController::SetStatusNotifyCallBack(int viewId, StatusCallback callback) {
+    Views().SetStatusNotifyCallBack(viewId, callback);
+}
 
-void CLumarexController::SetContextMenuCallBack(int viewId, ContextMenuCallback callback) { Views().SetContextMenuCallBack(viewId, callback); }
+void CLumarexController::SetContextMenuCallBack(int viewId, ContextMenuCallback callback) {
+    Views().SetContextMenuCallBack(viewId, callback);
+}
 
-void CLumarexController::SetCursorCallBack(int viewId, CursorCallback callback) { Views().SetCursorCallBack(viewId, callback); }
+void CLumarexController::SetCursorCallBack(int viewId, CursorCallback callback) {
+    Views().SetCursorCallBack(viewId, callback);
+}
 
 }  // namespace KELOLUMAREX

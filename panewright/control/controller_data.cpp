@@ -9,7 +9,9 @@
 namespace KELOLUMAREX {
 namespace {
 
-CSeriesManager& Series() { return CSeriesManager::GetInstance(); }
+CSeriesManager& Series() {
+    return CSeriesManager::GetInstance();
+}
 
 const MED_STRUCT_IMAGE* FirstSlice(const MED_STRUCT_SERIES& series) {
     return Slices(series).empty() ? nullptr : series.images;
@@ -21,7 +23,8 @@ void LogSeriesNumber(const MED_STRUCT_IMAGE* slice, std::string label = "series 
 
 void ShowInSingleSlice(int viewId, const MED_STRUCT_SERIES& record) {
     CKeloObject::Log("LumarexController::SetViewData ViewType_SingleSlicer");
-    Views().Change<CKeloViewObject>(viewId, [&](auto& view) { view.SetImageData(FirstSlice(record), false); });
+    Views().Change<CKeloViewObject>(viewId,
+                                    [&](auto& view) { view.SetImageData(FirstSlice(record), false); });
     CKeloObject::Log("End LumarexController::SetViewData ViewType_SingleSlicer");
 }
 
@@ -87,7 +90,8 @@ void CLumarexController::ReleaseMedSeries(MED_STRUCT_SERIES* series) {
             return Log("Delete series :series->images was null;");
         }
         LogSeriesNumber(FirstSlice(*series));
-        Log(series->isFloat ? "Delete series  float pixeldatapoint " : "Delete series  short pixeldatapoint ");
+        Log(series->isFloat ? "Delete series  float pixeldatapoint "
+                            : "Delete series  short pixeldatapoint ");
         Log("Delete images ");
         FreeSeries(*series);
         Log("Delete series ");
@@ -122,15 +126,19 @@ void CLumarexController::SetViewData(int viewId, MED_STRUCT_SERIES* series) {
     const KeloViewHandler* handler = Views().FindViewHandler(viewId);
     if (!handler) return;
     switch (handler->kind) {
-    case ViewType_SingleSlicer: return series ? ShowInSingleSlice(viewId, *series) : ShowAsSeries(viewId, series);
+    case ViewType_SingleSlicer:
+        return series ? ShowInSingleSlice(viewId, *series) : ShowAsSeries(viewId, series);
     case ViewType_SingleVR: return ShowAsVolume(viewId, series);
     default: return ShowAsSeries(viewId, series);
     }
 }
 
-void CLumarexController::SetViewData(int viewId, const char* folder) { Views().SetViewData(viewId, Series().LoadDCM(folder)); }
+void CLumarexController::SetViewData(int viewId, const char* folder) {
+    Views().SetViewData(viewId, Series().LoadDCM(folder));
+}
 
-void CLumarexController::SetViewData(int viewId, const int dims[3], const double spacing[3], const char* file) {
+void CLumarexController::SetViewData(int viewId, const int dims[3], const double spacing[3],
+                                     const char* file) {
     Views().SetViewData(viewId, Series().LoadRawData(dims, spacing, file));
 }
 
@@ -140,8 +148,12 @@ void CLumarexController::SetFusionViewData(int viewId, MED_STRUCT_SERIES* series
     Log("end LumarexController::SetFusionViewData");
 }
 
-void CLumarexController::ClearViewData(int viewId) { Views().SetViewData(viewId, nullptr); }
+void CLumarexController::ClearViewData(int viewId) {
+    Views().SetViewData(viewId, nullptr);
+}
 
-void CLumarexController::EliminateBedplate(int viewId) { Views().EliminateBedplate(viewId); }
+void CLumarexController::EliminateBedplate(int viewId) {
+    Views().EliminateBedplate(viewId);
+}
 
 }  // namespace KELOLUMAREX

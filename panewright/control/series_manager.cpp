@@ -56,7 +56,8 @@ void CSeriesManager::EliminateBedplate(CKeloSeries* series) const {
     if (!voxels) return;
 
     const auto [columns, rows, slices] = series->GetResolution();
-    PymImage volume{.data = voxels, .width = columns, .height = rows, .depth = slices, .kind = PYM::ImageType_Int16};
+    PymImage volume{
+        .data = voxels, .width = columns, .height = rows, .depth = slices, .kind = PYM::ImageType_Int16};
     series->GetSpacing().CopyTo(volume.spacing);
     double matrix[16];
     series->GetImageInScanner().CopyTo(matrix);

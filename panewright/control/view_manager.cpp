@@ -4,13 +4,14 @@
 #include <functional>
 #include <vector>
 
-#include "control/magnifier.h"
 #include "views/view_single_slice.h"
 
 namespace KELOLUMAREX {
 namespace {
 
-void SetUpSingleSlice(CKeloViewBase& view) { static_cast<CKeloViewObject&>(view).LoadOverlay(true); }
+void SetUpSingleSlice(CKeloViewBase& view) {
+    static_cast<CKeloViewObject&>(view).LoadOverlay(true);
+}
 
 void SetUpVolume(CKeloViewBase& view) {
     auto& volumeView = static_cast<CKeloViewObject&>(view);
@@ -25,27 +26,32 @@ CKeloPanewright& CKeloPanewright::GetInstance() {
     return manager;
 }
 
-CKeloPanewright::CKeloPanewright() {
-    // Statics go in the reverse order of their making, and the last views need these while they are destroyed.
-    CMagnifier::GetInstance();
+CKeloPanewright::~CKeloPanewright() {
+    RemoveAll();
 }
-
-CKeloPanewright::~CKeloPanewright() { RemoveAll(); }
 
 const CKeloPanewright::Record* CKeloPanewright::FindLive(int viewId) const {
     const auto found = std::ranges::find(handlers, viewId, &Record::id);
     return found != handlers.end() && found->valid && !found->IsGone() ? &*found : nullptr;
 }
 
-const KeloViewHandler* CKeloPanewright::FindViewHandler(int viewId) const { return FindLive(viewId); }
-
-int CKeloPanewright::CreateView(HWND parent) { return Create(parent, {.kind = ViewType_Default}); }
-
-int CKeloPanewright::CreateSingleSliceView(HWND parent) {
-    return Create(parent, {.kind = ViewType_SingleSlicer, .makeObject = MakeViewObject<CKeloViewSingleSlice>, .setUp = SetUpSingleSlice});
+const KeloViewHandler* CKeloPanewright::FindViewHandler(int viewId) const {
+    return FindLive(viewId);
 }
 
-int CKeloPanewright::CreateSingleVRView(HWND parent) { return Create(parent, {.kind = ViewType_SingleVR, .setUp = SetUpVolume}); }
+int CKeloPanewright::CreateView(HWND parent) {
+    return Create(parent, {.kind = ViewType_Default});
+}
+
+int CKeloPanewright::CreateSingleSliceView(HWND parent) {
+    return Create(parent, {.kind = ViewType_SingleSlicer,
+                           .makeObject = MakeViewObject<CKeloViewSingleSlice>,
+                           .setUp = SetUpSingleSlice});
+}
+
+int CKeloPanewright::CreateSingleVRView(HWND parent) {
+    return Create(parent, {.kind = ViewType_SingleVR, .setUp = SetUpVolume});
+}
 
 int CKeloPanewright::Create(HWND parent, const ViewRecipe& recipe) {
     handlers.remove_if(std::mem_fn(&Record::IsGone));
@@ -58,7 +64,8 @@ int CKeloPanewright::Create(HWND parent, const ViewRecipe& recipe) {
     if (recipe.makeObject) window->SetViewObject(recipe.makeObject(window.get()));
     if (!window->Create(parent)) return kNoView;
 
-    Record record{{.parent = parent, .view = window->GetViewObject(), .kind = recipe.kind}, window, recipe.isVRMPR};
+    Record record{
+        {.parent = parent, .view = window->GetViewObject(), .kind = recipe.kind}, window, recipe.isVRMPR};
     Activate(record);
     if (recipe.setUp) recipe.setUp(*record.view);
     return handlers.emplace_back(std::move(record)).id;
@@ -104,9 +111,13 @@ void CKeloPanewright::MoveView(int viewId, int x, int y, int width, int height) 
     Visit(viewId, [&](auto& view) { view.GetWindow()->MoveView(x, y, width, height); });
 }
 
-void CKeloPanewright::ShowView(int viewId) { Change(viewId, [](auto& view) { view.GetWindow()->ShowView(); }); }
+void CKeloPanewright::ShowView(int viewId) {
+    Change(viewId, [](auto& view) { view.GetWindow()->ShowView(); });
+}
 
-void CKeloPanewright::HideView(int viewId) { Change(viewId, [](auto& view) { view.GetWindow()->HideView(); }); }
+void CKeloPanewright::HideView(int viewId) {
+    Change(viewId, [](auto& view) { view.GetWindow()->HideView(); });
+}
 
 void CKeloPanewright::ResetView(int viewId) {
     Visit(viewId, kAllKinds - ViewKinds{ViewType_Alignment}, [](auto& view) {
@@ -116,11 +127,14 @@ void CKeloPanewright::ResetView(int viewId) {
     Render(viewId);
 }
 
-void CKeloPanewright::Render(int viewId) { Visit(viewId, [](auto& view) { view.Render(false); }); }
+void CKeloPanewright::Render(int viewId) {
+    Visit(viewId, [](auto& view) { view.Render(false); });
+}
 
 HWND CKeloPanewright::GetSafeHWND(int viewId) {
     HWND handle = nullptr;
-    Visit(viewId, {ViewType_Default, ViewType_SingleSlicer}, [&](auto& view) { handle = view.GetWindow()->GetHandle(); });
+    Visit(viewId, {ViewType_Default, ViewType_SingleSlicer},
+          [&](auto& view) { handle = view.GetWindow()->GetHandle(); });
     return handle;
 }
 

@@ -1,4 +1,5 @@
-/// The view manager: makes, parks and destroys views, and takes each of the controller's operations to its view.
+/// The view manager: makes, parks and destroys views, and takes each of the controller's operations to its
+/// view.
 #pragma once
 
 #include <list>
@@ -37,17 +38,20 @@ struct ViewRecipe {
     void (*setUp)(CKeloViewBase& view) = nullptr;
 };
 
-/// Operations with the name of a controller method do what that method promises. For an id of no live view they
-/// do nothing, and leave their outputs alone.
+/// Operations with the name of a controller method do what that method promises. For an id of no live view
+/// they do nothing, and leave their outputs alone.
 class CKeloPanewright : public CKeloObject {
 public:
-    /// The library's one manager. Its end, when the library unloads, destroys the views that are left.
+    /// The library's one manager. Its end, when the library unloads, destroys the views that are left; so
+    /// the other singletons that a view needs while it is destroyed are themselves never destroyed.
     static CKeloPanewright& GetInstance();
 
-    /// The live view with that id, or null. The record lasts until the host, perhaps from a callback, removes it.
+    /// The live view with that id, or null. The record lasts until the host, perhaps from a callback, removes
+    /// it.
     const KeloViewHandler* FindViewHandler(int viewId) const;
 
-    /// Runs `action` on the live view with that id if it is of one of these kinds, and its view object a `View`.
+    /// Runs `action` on the live view with that id if it is of one of these kinds, and its view object a
+    /// `View`.
     template <class View = CKeloViewBase, class Action>
     void Visit(int viewId, ViewKinds kinds, Action&& action) {
         const Record* record = FindLive(viewId);
@@ -146,8 +150,10 @@ public:
     void GetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit& unit);
     void SetPETDoseRange(int viewId, double low, double high);
     void SetFusionPETDoseRange(int viewId, double low, double high);
-    int ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level, KVE_PixelWWWLUnit to, double& widthOut, double& levelOut);
-    int ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high, KVE_PixelWWWLUnit to, double& lowOut, double& highOut);
+    int ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level,
+                          KVE_PixelWWWLUnit to, double& widthOut, double& levelOut);
+    int ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high,
+                                  KVE_PixelWWWLUnit to, double& lowOut, double& highOut);
     int ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
     // Overlay texts (view_manager_overlays.cpp).
@@ -213,7 +219,7 @@ private:
         bool IsGone() const { return !window->IsCreated(); }
     };
 
-    CKeloPanewright();
+    CKeloPanewright() = default;
     ~CKeloPanewright();
 
     int NextViewID() { return ++lastViewId; }
@@ -225,7 +231,9 @@ private:
     int lastViewId = 1000;
 };
 
-inline CKeloPanewright& Views() { return CKeloPanewright::GetInstance(); }
+inline CKeloPanewright& Views() {
+    return CKeloPanewright::GetInstance();
+}
 
 /// Runs a creation call; whatever it throws, the host gets `kNoView`.
 template <class Creation>

@@ -36,7 +36,8 @@ void SetMainRange(CKeloViewBase& view, double low, double high) {
     const CKeloSeries* series = view.GetSeries();
     const bool isPET = IsOfType(series, IMG_SOURCE_PET);
     if (!isPET && !IsOfType(series, IMG_SOURCE_NM)) return;
-    const Window window = isPET ? WindowOfRange(low, high, series, view.GetPixelUnit()) : WindowOfShare(view, high - low);
+    const Window window =
+        isPET ? WindowOfRange(low, high, series, view.GetPixelUnit()) : WindowOfShare(view, high - low);
     view.SetWWWL(window.width, window.level);
 }
 
@@ -53,47 +54,54 @@ void SetFusionRangeIfPET(CKeloViewBase& view, double low, double high) {
 }  // namespace
 
 void CKeloPanewright::SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit) {
-Change(viewId, [&](auto& view) { view.SetPixelUnit(unit); });
+    Change(viewId, [&](auto& view) { view.SetPixelUnit(unit); });
 }
 
 void CKeloPanewright::GetPixelUnit(int viewId, KVE_PixelWWWLUnit& unit) {
-Change(viewId, [&](auto& view) { unit = view.GetPixelUnit(); });
+    Change(viewId, [&](auto& view) { unit = view.GetPixelUnit(); });
 }
 
 void CKeloPanewright::SetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit unit) {
-Change(viewId, [&](auto& view) { view.SetFusionPixelUnit(unit); });
+    Change(viewId, [&](auto& view) { view.SetFusionPixelUnit(unit); });
 }
 
 void CKeloPanewright::GetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit& unit) {
-Visit(viewId, [&](auto& view) { unit = view.GetFusionPixelUnit(); });
+    Visit(viewId, [&](auto& view) { unit = view.GetFusionPixelUnit(); });
 }
 
 void CKeloPanewright::SetPETDoseRange(int viewId, double low, double high) {
-Visit(viewId, {ViewType_Fusion}, [&](auto& view) { SetFusionRangeIfPET(view, low, high); });
- Visit(viewId, kAllKinds - ViewKinds{ViewType_Fusion, ViewType_Alignment}, [&](auto& view) { (view.GetFusionSeries() ? SetFusionRangeIfPET : SetMainRange)(view, low, high); });
- Render(viewId);
+    Visit(viewId, {ViewType_Fusion}, [&](auto& view) { SetFusionRangeIfPET(view, low, high); });
+    Visit(viewId, kAllKinds - ViewKinds{ViewType_Fusion, ViewType_Alignment}, [&](auto& view) {
+        (view.GetFusionSeries() ? SetFusionRangeIfPET : SetMainRange)(view, low, high);
+    });
+    Render(viewId);
 }
 
 void CKeloPanewright::SetFusionPETDoseRange(int viewId, double low, double high) {
-Change(viewId, [&](auto& view) { SetFusionRange(view, low, high); });
+    Change(viewId, [&](auto& view) { SetFusionRange(view, low, high); });
 }
 
-int CKeloPanewright::ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level, KVE_PixelWWWLUnit to, double& widthOut, double& levelOut) {
-bool changed = false;
-Visit(viewId, [&](auto& view) { changed = view.ConvertWWWLByUnit(from, width, level, to, widthOut, levelOut); });
-return changed;
+int CKeloPanewright::ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level,
+                                       KVE_PixelWWWLUnit to, double& widthOut, double& levelOut) {
+    bool changed = false;
+    Visit(viewId,
+          [&](auto& view) { changed = view.ConvertWWWLByUnit(from, width, level, to, widthOut, levelOut); });
+    return changed;
 }
 
-int CKeloPanewright::ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high, KVE_PixelWWWLUnit to, double& lowOut, double& highOut) {
-bool changed = false;
-Visit(viewId, [&](auto& view) { changed = view.ConvertPETDoseRangeByUnit(from, low, high, to, lowOut, highOut); });
-return changed;
+int CKeloPanewright::ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high,
+                                               KVE_PixelWWWLUnit to, double& lowOut, double& highOut) {
+    bool changed = false;
+    Visit(viewId, [&](auto& view) {
+        changed = view.ConvertPETDoseRangeByUnit(from, low, high, to, lowOut, highOut);
+    });
+    return changed;
 }
 
 int CKeloPanewright::ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit) {
-static const Med_ImageHeader noPatientData{};
- const bool hasImages = series && series->images && series->count > 0;
- return ValidatePixelUnit(hasImages ? &series->images->header : &noPatientData, unit);
+    static const Med_ImageHeader noPatientData{};
+    const bool hasImages = series && series->images && series->count > 0;
+    return ValidatePixelUnit(hasImages ? &series->images->header : &noPatientData, unit);
 }
 
 }  // namespace KELOLUMAREX

@@ -4,19 +4,19 @@
 namespace KELOLUMAREX {
 
 void CKeloPanewright::SetVRMode(int viewId, KVE_VRMode mode) {
-Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVRMode(mode); });
+    Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVRMode(mode); });
 }
 
 void CKeloPanewright::SetVRClut(int viewId, const KVS_LookupTable& table) {
-Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVRClut(table); });
+    Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVRClut(table); });
 }
 
 void CKeloPanewright::SetVROpacity(int viewId, const KVS_VROpacity& opacity) {
-Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVROpacity(opacity); });
+    Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVROpacity(opacity); });
 }
 
 void CKeloPanewright::SetVRLOD(int viewId, double level) {
-Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVRLOD(level); });
+    Visit<CKeloViewObject>(viewId, [&](auto& view) { view.SetVRLOD(level); });
 }
 
 }  // namespace KELOLUMAREX

@@ -49,7 +49,8 @@ void Forward(const MouseEvent& event, CKeloViewBase& view) {
     switch (event.kind) {
     case MouseEvent::Kind::Move: return view.OnMouseMove(event.flags, event.position);
     case MouseEvent::Kind::Leave: return view.OnMouseLeave();
-    case MouseEvent::Kind::Wheel: return view.OnMouseWheel(event.flags, static_cast<int16_t>(event.wheelDelta), event.position);
+    case MouseEvent::Kind::Wheel:
+        return view.OnMouseWheel(event.flags, static_cast<int16_t>(event.wheelDelta), event.position);
     default:
         for (const auto& [kind, button, handler] : kButtonHandlers) {
             if (kind == event.kind && button == event.button) (view.*handler)(event.flags, event.position);
@@ -58,12 +59,15 @@ void Forward(const MouseEvent& event, CKeloViewBase& view) {
 }
 
 bool TakesFocus(MouseEvent::Kind kind) {
-    return kind == MouseEvent::Kind::Down || kind == MouseEvent::Kind::DoubleClick || kind == MouseEvent::Kind::Move;
+    return kind == MouseEvent::Kind::Down || kind == MouseEvent::Kind::DoubleClick ||
+           kind == MouseEvent::Kind::Move;
 }
 
 }  // namespace
 
-CKeloView::CKeloView() { SetViewObject(std::make_unique<CKeloViewObject>(this)); }
+CKeloView::CKeloView() {
+    SetViewObject(std::make_unique<CKeloViewObject>(this));
+}
 
 CKeloView::~CKeloView() {
     Destroy();
@@ -111,13 +115,18 @@ void CKeloView::HideView() {
     });
 }
 
-void CKeloView::PostCineTimerStart() { Post(kStartCineTimer); }
+void CKeloView::PostCineTimerStart() {
+    Post(kStartCineTimer);
+}
 
-void CKeloView::PostCineTimerStop() { Post(kStopCineTimer); }
+void CKeloView::PostCineTimerStop() {
+    Post(kStopCineTimer);
+}
 
 void CKeloView::OnMessage(int message) {
     if (message == kStartCineTimer && ++m_timerRequests == 1) {
-        m_cineTimer.Start(kCineTimerPeriodMs, [this] { Deliver(kIfRequested, [](auto& view) { view.OnTimer(kCineTimerId); }); });
+        m_cineTimer.Start(kCineTimerPeriodMs,
+                          [this] { Deliver(kIfRequested, [](auto& view) { view.OnTimer(kCineTimerId); }); });
     } else if (message == kStopCineTimer && --m_timerRequests <= 0) {
         m_timerRequests = 0;
         m_cineTimer.Stop();
@@ -142,7 +151,9 @@ void CKeloView::OnSize(windowing::Size size) {
     });
 }
 
-void CKeloView::OnPaint() { Deliver(kForced, [](auto&) {}); }
+void CKeloView::OnPaint() {
+    Deliver(kForced, [](auto&) {});
+}
 
 void CKeloView::OnMouse(const MouseEvent& event) {
     if (TakesFocus(event.kind)) SetFocus();
@@ -166,15 +177,18 @@ void CKeloView::OnGesture(const GestureEvent& event) {
     case GestureEvent::Kind::PressAndTap: return OnDragGesture(event);
     case GestureEvent::Kind::Zoom: return OnZoomGesture(event);
     case GestureEvent::Kind::Rotate: return OnRotateGesture(event);
-    case GestureEvent::Kind::TwoFingerTap: return WithViewObject([](auto& view) { view.OnGesture(ViewGesture::TwoFingerTap, 0, 0); });
+    case GestureEvent::Kind::TwoFingerTap:
+        return WithViewObject([](auto& view) { view.OnGesture(ViewGesture::TwoFingerTap, 0, 0); });
     }
 }
 
 void CKeloView::OnDragGesture(const GestureEvent& event) {
     const windowing::Point from = std::exchange(m_gesturePoint, event.position);
     if (event.phase != GestureEvent::Phase::Update) return;
-    const ViewGesture kind = event.kind == GestureEvent::Kind::Pan ? ViewGesture::Pan : ViewGesture::PressAndTap;
-    Deliver(kForced, [&](auto& view) { view.OnGesture(kind, from.x - event.position.x, event.position.y - from.y); });
+    const ViewGesture kind =
+        event.kind == GestureEvent::Kind::Pan ? ViewGesture::Pan : ViewGesture::PressAndTap;
+    Deliver(kForced,
+            [&](auto& view) { view.OnGesture(kind, from.x - event.position.x, event.position.y - from.y); });
 }
 
 void CKeloView::OnZoomGesture(const GestureEvent& event) {

@@ -11,7 +11,9 @@ namespace {
 
 using windowing::Point;
 
-int ChannelDifference(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+int ChannelDifference(Rgb a, Rgb b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 Blob Measure(const std::vector<Point>& points) {
     if (points.empty()) return {};
@@ -39,14 +41,21 @@ std::vector<Point> PointsWhere(const Picture& picture, const ColorTest& test) {
 
 }  // namespace
 
-ColorTest Near(Rgb color, int tolerance) { return [=](Rgb pixel) { return ChannelDifference(pixel, color) <= tolerance; }; }
+ColorTest Near(Rgb color, int tolerance) {
+    return [=](Rgb pixel) { return ChannelDifference(pixel, color) <= tolerance; };
+}
 
-ColorTest Bright(int level) { return [=](Rgb pixel) { return std::min({pixel.r, pixel.g, pixel.b}) >= level; }; }
+ColorTest Bright(int level) {
+    return [=](Rgb pixel) { return std::min({pixel.r, pixel.g, pixel.b}) >= level; };
+}
 
-ColorTest Colored() { return [](Rgb pixel) { return ChannelDifference(pixel, {pixel.g, pixel.b, pixel.r}) > 30; }; }
+ColorTest Colored() {
+    return [](Rgb pixel) { return ChannelDifference(pixel, {pixel.g, pixel.b, pixel.r}) > 30; };
+}
 
 Rgb Picture::At(int x, int y) const {
-    if (!windowing::Rect{0, 0, width, height}.Contains({x, y})) throw std::out_of_range("outside the picture");
+    if (!windowing::Rect{0, 0, width, height}.Contains({x, y}))
+        throw std::out_of_range("outside the picture");
     return pixels[y * width + x];
 }
 
@@ -55,12 +64,16 @@ int Picture::Grey(int x, int y) const {
     return (pixel.r + pixel.g + pixel.b) / 3;
 }
 
-Blob Picture::Find(const ColorTest& test) const { return Measure(PointsWhere(*this, test)); }
+Blob Picture::Find(const ColorTest& test) const {
+    return Measure(PointsWhere(*this, test));
+}
 
 std::vector<Blob> Picture::Blobs(const ColorTest& test) const {
     std::vector<bool> taken(pixels.size());
     const auto take = [&](Point p, std::vector<Point>& group) {
-        if (!windowing::Rect{0, 0, width, height}.Contains(p) || taken[p.y * width + p.x] || !test(At(p.x, p.y))) return;
+        if (!windowing::Rect{0, 0, width, height}.Contains(p) || taken[p.y * width + p.x] ||
+            !test(At(p.x, p.y)))
+            return;
         taken[p.y * width + p.x] = true;
         group.push_back(p);
     };
@@ -88,24 +101,29 @@ Picture Picture::Crop(windowing::Rect rect) const {
 
 Picture Picture::MirroredLeftRight() const {
     Picture mirrored = *this;
-    for (auto row = mirrored.pixels.begin(); row != mirrored.pixels.end(); row += width) std::reverse(row, row + width);
+    for (auto row = mirrored.pixels.begin(); row != mirrored.pixels.end(); row += width)
+        std::reverse(row, row + width);
     return mirrored;
 }
 
 int Picture::Difference(const Picture& other) const {
     if (width != other.width || height != other.height) return 256;
     int largest = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) largest = std::max(largest, ChannelDifference(pixels[i], other.pixels[i]));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        largest = std::max(largest, ChannelDifference(pixels[i], other.pixels[i]));
     return largest;
 }
 
 void Picture::Save(const std::string& path) const {
     QImage image(width, height, QImage::Format_RGB32);
-    for (int i = 0; i < width * height; ++i) image.setPixel(i % width, i / width, qRgb(pixels[i].r, pixels[i].g, pixels[i].b));
+    for (int i = 0; i < width * height; ++i)
+        image.setPixel(i % width, i / width, qRgb(pixels[i].r, pixels[i].g, pixels[i].b));
     if (!image.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
 }
 
-std::ostream& operator<<(std::ostream& stream, Rgb color) { return stream << '(' << color.r << ", " << color.g << ", " << color.b << ')'; }
+std::ostream& operator<<(std::ostream& stream, Rgb color) {
+    return stream << '(' << color.r << ", " << color.g << ", " << color.b << ')';
+}
 
 std::ostream& operator<<(std::ostream& stream, const Picture& picture) {
     return stream << "a picture of " << picture.width << " x " << picture.height;

@@ -81,17 +81,21 @@ std::vector<Picture> CaptureFrames(int viewId, KVE_CaptureView kind, Size wanted
     const std::unique_ptr<uint8_t[]> bytes(capture.pixel);
     if (!bytes) return {};
 
-    std::vector<Picture> frames(kind == KVECaptureTurntable ? capture.count : 1, {capture.width, capture.height});
+    std::vector<Picture> frames(kind == KVECaptureTurntable ? capture.count : 1,
+                                {capture.width, capture.height});
     const uint8_t* next = bytes.get();
     for (Picture& frame : frames) {
-        for (int i = 0; i < frame.width * frame.height; ++i, next += 3) frame.pixels.push_back({next[0], next[1], next[2]});
+        for (int i = 0; i < frame.width * frame.height; ++i, next += 3)
+            frame.pixels.push_back({next[0], next[1], next[2]});
     }
     return frames;
 }
 
 uint32_t FlagOf(MouseButton button) {
     using namespace windowing;
-    return button == MouseButton::Left ? kLeftButtonFlag : button == MouseButton::Right ? kRightButtonFlag : kMiddleButtonFlag;
+    return button == MouseButton::Left    ? kLeftButtonFlag
+           : button == MouseButton::Right ? kRightButtonFlag
+                                          : kMiddleButtonFlag;
 }
 
 }  // namespace
@@ -102,19 +106,24 @@ CKeloViewBase& View::Object() const {
     return *handler->view;
 }
 
-windowing::Window& View::Window() const { return *Object().GetWindow(); }
+windowing::Window& View::Window() const {
+    return *Object().GetWindow();
+}
 
 Picture View::Capture(KVE_CaptureView kind, Size wanted) const {
     const std::vector<Picture> frames = CaptureFrames(m_id, kind, wanted);
     return frames.empty() ? Picture() : frames.front();
 }
 
-std::vector<Picture> View::CaptureTurntable() const { return CaptureFrames(m_id, KVECaptureTurntable, {}); }
+std::vector<Picture> View::CaptureTurntable() const {
+    return CaptureFrames(m_id, KVECaptureTurntable, {});
+}
 
 Picture View::Screen() const {
     const Size size = Window().GetClientSize();
     Picture picture{size.width, size.height};
-    for (int pixel : windowing::testing::Screenshot(Window())) picture.pixels.push_back({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
+    for (int pixel : windowing::testing::Screenshot(Window()))
+        picture.pixels.push_back({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
     return picture;
 }
 
@@ -146,7 +155,8 @@ Point PixelOf(Vec3 world, const KVS_Status_CameraProperty& camera, Rect pane) {
     const Vec3 up = Normalized(Vec3::From(camera.viewUp));
     const Vec3 right = Normalized(Cross(centre - Vec3::From(camera.position), up));
     const Vec3 offset = (world - centre) * (pane.Height() / (2 * camera.extra[2]));
-    return {pane.left + ClampedFloor(pane.Width() / 2.0 + Dot(offset, right)), pane.top + ClampedFloor(pane.Height() / 2.0 - Dot(offset, up))};
+    return {pane.left + ClampedFloor(pane.Width() / 2.0 + Dot(offset, right)),
+            pane.top + ClampedFloor(pane.Height() / 2.0 - Dot(offset, up))};
 }
 
 void View::Send(Kind kind, MouseButton button, int wheelDelta) {
@@ -197,10 +207,13 @@ void View::Wheel(int notches) {
     for (int i = 0; i < std::abs(notches); ++i) Send(Kind::Wheel, MouseButton::None, delta);
 }
 
-void View::Leave() { Send(Kind::Leave); }
+void View::Leave() {
+    Send(Kind::Leave);
+}
 
 void View::Key(uint32_t key) {
-    for (bool down : {true, false}) windowing::testing::Send(Window(), windowing::KeyEvent{down, key, m_modifiers});
+    for (bool down : {true, false})
+        windowing::testing::Send(Window(), windowing::KeyEvent{down, key, m_modifiers});
 }
 
 bool View::ChooseFromMenu(Point point, int command) {
@@ -214,7 +227,9 @@ std::vector<Status> View::Statuses(KVE_StatusNotify kind) const {
     return found;
 }
 
-void View::ForgetStatuses() { std::erase_if(statuses, [&](const Status& status) { return status.viewId == m_id; }); }
+void View::ForgetStatuses() {
+    std::erase_if(statuses, [&](const Status& status) { return status.viewId == m_id; });
+}
 
 ViewTest::ViewTest() {
     KV_Initialize();
@@ -234,7 +249,9 @@ void ViewTest::UseSettings(const std::string& lines) {
     CMagnifier::GetInstance().LoadConfig();
 }
 
-void ViewTest::UseShippedSettings() { KV_Initialize(); }
+void ViewTest::UseShippedSettings() {
+    KV_Initialize();
+}
 
 MED_STRUCT_SERIES* ViewTest::Load(const Phantom& phantom) {
     const TempFolder files;

@@ -44,9 +44,13 @@ struct Status {
     std::string first, second;
 
     template <class Record>
-    Record As() const { return Unpack<Record>(first); }
+    Record As() const {
+        return Unpack<Record>(first);
+    }
     template <class Record>
-    Record SecondAs() const { return Unpack<Record>(second); }
+    Record SecondAs() const {
+        return Unpack<Record>(second);
+    }
 
 private:
     template <class Record>
@@ -116,8 +120,8 @@ private:
 /// The pixel of `pane` that shows a world point to that camera, worked out from the camera alone.
 Point PixelOf(Vec3 world, const KVS_Status_CameraProperty& camera, Rect pane);
 
-/// Starts the viewer with its built-in settings, except that nothing is drawn in black and that no ruler or colour
-/// bar covers the image. As those settings have it, there are no corner texts.
+/// Starts the viewer with its built-in settings, except that nothing is drawn in black and that no ruler or
+/// colour bar covers the image. As those settings have it, there are no corner texts.
 class ViewTest : public ::testing::Test {
 protected:
     using Creator = int (*)(HWND parent);

@@ -17,7 +17,8 @@ KIT_BEGIN_C
 KIT_API void KV_SetViewData(int viewId, const char16_t* folder);
 
 /// The same for a file of exactly `dims` (columns, rows, slices) floats, `spacing` millimetres apart.
-KIT_API void KV_SetViewDataByRawData(int viewId, const int dims[3], const double spacing[3], const char16_t* file);
+KIT_API void KV_SetViewDataByRawData(int viewId, const int dims[3], const double spacing[3],
+                                     const char16_t* file);
 
 /// Shows the record without copying it: release it only once no view shows it. Null or empty clears the view.
 KIT_API void KV_SetSeries(int viewId, MED_STRUCT_SERIES* series);
@@ -32,7 +33,8 @@ KIT_API void KV_SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4
 /// Leaves the view empty, and lets go of its series.
 KIT_API void KV_ClearViewData(int viewId);
 
-/// Blanks the couch in the view's 16-bit CT series. This writes to the samples, also when they are the host's.
+/// Blanks the couch in the view's 16-bit CT series. This writes to the samples, also when they are the
+/// host's.
 KIT_API void KV_EliminateBedplate(int viewId);
 
 /// Reads the folder's first series, its slices in order along their normal. Subfolders are not entered.

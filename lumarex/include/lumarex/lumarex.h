@@ -6,7 +6,8 @@
 ///   nothing and leaves the outputs as they were. No function throws.
 /// - `KIT_REF(T)` is an output: `T&` in C++ and `T*` in C.
 /// - Paths are UTF-16. Window positions are pixels, origin top left.
-/// - The world is in millimetres, right-handed and fixed to the table: +y into the gantry, +z up. For a patient
+/// - The world is in millimetres, right-handed and fixed to the table: +y into the gantry, +z up. For a
+/// patient
 ///   lying head first and supine, the DICOM point (x, y, z) is the world point (x, z, -y).
 #pragma once
 

@@ -16,6 +16,7 @@ KIT_API void KV_SetMPRViewMouseAction(int viewId, KVE_MouseButton button, KVE_MP
 KIT_API void KV_SetCPRViewMouseAction(int viewId, KVE_MouseButton button, KVE_CPRMouseAction action);
 
 /// For an alignment view.
-KIT_API void KV_SetAlignmentViewMouseAction(int viewId, KVE_MouseButton button, KVE_AlignmentMouseAction action);
+KIT_API void KV_SetAlignmentViewMouseAction(int viewId, KVE_MouseButton button,
+                                            KVE_AlignmentMouseAction action);
 
 KIT_END_C

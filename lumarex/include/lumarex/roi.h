@@ -61,7 +61,8 @@ KIT_API void KV_GetSelected3DROIColor(int viewId, KIT_REF(KVS_RGB) color);
 KIT_API void KV_SetSelected3DROIProperty(int viewId, KVS_3DROI_Property property);
 
 /// Reads the selected solid's type and size.
-KIT_API void KV_GetSelected3DROIProperty(int viewId, KIT_REF(KVE_3DROI_Type) type, KIT_REF(KVS_3DROI_Property) property);
+KIT_API void KV_GetSelected3DROIProperty(int viewId, KIT_REF(KVE_3DROI_Type) type,
+                                         KIT_REF(KVS_3DROI_Property) property);
 
 /// Reads the selected solid's type.
 KIT_API void KV_GetSelected3DROIType(int viewId, KIT_REF(KVE_3DROI_Type) type);

@@ -27,11 +27,14 @@ KIT_API void KV_SetFusionPETDoseRange(int viewId, double low, double high);
 
 /// Converts a window between two units of the view's PET series. Answers 1 when the values changed. With
 /// KVEPixelUnitBase on either side, or another modality, they are copied.
-KIT_API int KV_ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level, KVE_PixelWWWLUnit to, KIT_REF(double) widthOut, KIT_REF(double) levelOut);
+KIT_API int KV_ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level,
+                                 KVE_PixelWWWLUnit to, KIT_REF(double) widthOut, KIT_REF(double) levelOut);
 
 /// Converts two values between any two units of the view's PET series. Answers 1 when they changed. Another
 /// modality leaves the outputs alone.
-KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high, KVE_PixelWWWLUnit to, KIT_REF(double) lowOut, KIT_REF(double) highOut);
+KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high,
+                                         KVE_PixelWWWLUnit to, KIT_REF(double) lowOut,
+                                         KIT_REF(double) highOut);
 
 /// 1 when the series has what the unit needs: weight and dose for an SUV, and also the height for the lean-
 /// weight and surface ones. Otherwise 0.

@@ -1,16 +1,17 @@
 /// Start-up, and the views' lives, windows and callbacks.
 ///
-/// A view is a child of one of the host's windows. The creation functions answer its id (1001 and up, never the
-/// same twice), or -1 when `parent` names no window. Unless they say otherwise the view starts hidden: follow
-/// with `KV_MoveView` and `KV_ShowView`.
+/// A view is a child of one of the host's windows. The creation functions answer its id (1001 and up, never
+/// the same twice), or -1 when `parent` names no window. Unless they say otherwise the view starts hidden:
+/// follow with `KV_MoveView` and `KV_ShowView`.
 #pragma once
 
 #include "lumarex/types.h"
 
 KIT_BEGIN_C
 
-/// Reads Lumarex.INI and the overlay definitions from the library's folder and starts the viewer. Answers 1 when
-/// the machine offers OpenGL 3.2 or newer, else 0. Drawing does not depend on it: the viewer works either way.
+/// Reads Lumarex.INI and the overlay definitions from the library's folder and starts the viewer. Answers 1
+/// when the machine offers OpenGL 3.2 or newer, else 0. Drawing does not depend on it: the viewer works
+/// either way.
 KIT_API int KV_Initialize(void);
 
 /// A plain view, which pages through a series, placed and shown.
@@ -25,8 +26,8 @@ KIT_API int KV_CreateSingleSliceView(HWND parent);
 /// A view that renders a series as a volume.
 KIT_API int KV_CreateSingleVRView(HWND parent);
 
-/// Hides the view, clears its data and ends its id. The next view of that kind made in the same parent is this
-/// one again, under a new id and with its callbacks and settings.
+/// Hides the view, clears its data and ends its id. The next view of that kind made in the same parent is
+/// this one again, under a new id and with its callbacks and settings.
 KIT_API void KV_RemoveView(int viewId);
 
 /// The same for every view in that window.

@@ -1,5 +1,5 @@
-/// The viewer as a C++ class. The flat interface (lumarex/lumarex.h) is a thin layer over it, and documents each
-/// operation at the function of the same name.
+/// The viewer as a C++ class. The flat interface (lumarex/lumarex.h) is a thin layer over it, and documents
+/// each operation at the function of the same name.
 #pragma once
 
 #include <string>
@@ -99,8 +99,10 @@ public:
     void GetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit& unit);
     void SetPETDoseRange(int viewId, double low, double high);
     void SetFusionPETDoseRange(int viewId, double low, double high);
-    int ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level, KVE_PixelWWWLUnit to, double& widthOut, double& levelOut);
-    int ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high, KVE_PixelWWWLUnit to, double& lowOut, double& highOut);
+    int ConvertWWWLByUnit(int viewId, KVE_PixelWWWLUnit from, double width, double level,
+                          KVE_PixelWWWLUnit to, double& widthOut, double& levelOut);
+    int ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, double low, double high,
+                                  KVE_PixelWWWLUnit to, double& lowOut, double& highOut);
     int ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
     // Overlay texts.

@@ -1,0 +1,125 @@
+// What the viewer adds to a frame: paging and a window drag through the flat interface, with the shipped
+// settings, beside the same change sent straight to a render view. "ratio" is the median of one over the
+// median of the other.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "glasspane/opens_view.h"
+#include "keelbase/hybird_data.h"
+#include "keelbase/text.h"
+#include "lumarex/lumarex.h"
+#include "support/phantom.h"
+#include "windowing/application.h"
+#include "windowing/testing.h"
+
+namespace {
+
+using windowing::MouseEvent;
+
+constexpr int kSlices = 32;
+
+MED_STRUCT_SERIES* Series() {
+    static OwnedSeries series;
+    if (series.count > 0) return &series;
+    support::Phantom ct = support::CtPhantom();
+    ct.columns = ct.rows = 512;
+    ct.slices = kSlices;
+    ct.value = [](const support::Voxel& v) { return v.i + v.j + 10 * v.k; };
+    const support::TempFolder folder;
+    ct.Write(folder.Path());
+    KV_LoadDicomSeries(ToUtf16(folder.Path()).c_str(), &series);
+    return &series;
+}
+
+/// A plain view and a bare render view of one size, showing one series.
+struct Pair {
+    explicit Pair(int side) {
+        KV_Initialize();
+        host = windowing::CreateHostWindow({side, side});
+        view = KV_CreateView(host, 0, 0, side, side);
+        KV_SetSeries(view, Series());
+
+        const SeriesRef series = new CKeloSeries;
+        series->Load(Series(), false);
+        window.Create(host);
+        window.Move(0, 0, side, side);
+        window.Show();
+        bare = std::make_unique<COpensView>(&window);
+        bare->OnWindowSize(side, side);
+        bare->SetImage(series, true);
+    }
+    ~Pair() {
+        bare->OnDestroy();
+        windowing::DestroyHostWindow(host);
+    }
+
+    void DrawBare(ViewCommand command, CHybirdData arguments) {
+        bare->SendCommand(command, &arguments);
+        bare->OnPaint();
+    }
+
+    HWND host;
+    int view;
+    windowing::Window window;
+    std::unique_ptr<COpensView> bare;
+};
+
+template <class Action>
+double Milliseconds(Action&& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Takes turns, so that a busy machine slows both alike.
+void Compare(benchmark::State& state, auto&& flatFrame, auto&& bareFrame) {
+    std::vector<double> flat, bare;
+    for (auto _ : state) {
+        const int frame = static_cast<int>(flat.size()) + 1;
+        flat.push_back(Milliseconds([&] { flatFrame(frame); }));
+        bare.push_back(Milliseconds([&] { bareFrame(frame); }));
+    }
+    state.counters["flat_ms"] = Median(flat);
+    state.counters["bare_ms"] = Median(bare);
+    state.counters["ratio"] = Median(flat) / Median(bare);
+}
+
+void Paging(benchmark::State& state) {
+    Pair pair(static_cast<int>(state.range(0)));
+    Compare(
+        state, [&](int frame) { KV_SetSliceIndex(pair.view, frame % kSlices); },
+        [&](int frame) { pair.DrawBare(ViewCommand::SetSliceIndex, CHybirdData::Of(frame % kSlices)); });
+}
+
+void WindowDrag(benchmark::State& state) {
+    windowing::testing::FakeClock clock;
+    Pair pair(static_cast<int>(state.range(0)));
+    KV_SetBrowserViewMouseAction(pair.view, KVELeftMouseButton, KVEBrowserMouseActionWWWL);
+    windowing::Window& window = *windowing::testing::ChildrenOf(pair.host).front();
+    const auto send = [&](MouseEvent::Kind kind, int x) {
+        windowing::testing::Send(
+            window, MouseEvent{kind, windowing::MouseButton::Left, {x, 100}, windowing::kLeftButtonFlag});
+    };
+
+    send(MouseEvent::Kind::Down, 0);
+    const auto drag = [&](int frame) {
+        clock.Advance(34);
+        send(MouseEvent::Kind::Move, frame % 400);
+    };
+    Compare(state, drag, [&](int frame) {
+        pair.DrawBare(ViewCommand::SetWWWL, CHybirdData::Of(1000 + frame % 400, 500));
+    });
+}
+
+BENCHMARK(Paging)->Arg(512)->Arg(1024)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowDrag)->Arg(512)->Arg(1024)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
