@@ -1,0 +1,109 @@
+#include <vector>
+
+#include "keelbase/clamp.h"
+#include "keelbase/mv_math.h"
+#include "keelbase/std_math.h"
+#include "mosslib/kmath.h"
+#include "src/roi_samples.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+using mv_math::Matrix;
+
+constexpr KMath kMath;
+
+/// The columns at which the edges cross a row, ascending. The pixels from an even crossing up to, but not
+/// including, the next are inside: the rule of `KMath::PointInPolygon2D`, a row at a time.
+std::vector<double> Crossings(std::span<const Vec3> corners, int row) {
+    std::vector<double> columns;
+    Vec3 b = corners.back();
+    for (const Vec3 a : corners) {
+        if ((a.y <= row) != (b.y <= row)) columns.push_back((b.x - a.x) * (row - a.y) / (b.y - a.y) + a.x);
+        b = a;
+    }
+    std::ranges::sort(columns);
+    return columns;
+}
+
+/// `corners` are whole pixel indices.
+std::vector<float> SamplesInside(const Image2D& image, std::span<const Vec3> corners) {
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec3::y);
+    std::vector<float> values;
+    for (int j = std::max(ClampedCast(top.y), 0); j < std::min(ClampedCast(bottom.y), image.height); ++j) {
+        const float* row = static_cast<const float*>(image.data) + std::ptrdiff_t{j} * image.width;
+        const auto pixelAt = [&](double column) { return row + std::clamp(ClampedCeil(column), 0, image.width); };
+        const std::vector<double> columns = Crossings(corners, j);
+        for (std::size_t n = 0; n + 1 < columns.size(); n += 2) {
+            values.insert(values.end(), pixelAt(columns[n]), pixelAt(columns[n + 1]));
+        }
+    }
+    return values;
+}
+
+/// Whether `contains` holds for a corner of pixel (i, j), given as millimetres in the image's plane.
+template <class Contains>
+bool AnyCorner(const Image2D& image, int i, int j, Contains contains) {
+    if (i < 0 || i >= image.width || j < 0 || j >= image.height) return false;
+    for (const double x : {i - 0.5, i + 0.5}) {
+        for (const double y : {j - 0.5, j + 0.5}) {
+            if (contains(Vec3{x * image.spacing[0], y * image.spacing[1], 0})) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CROIStatistic::GetPolygonROIInfo(const Image2D* image, int32_t count, const double* points,
+                                      ROIInfo& info) const {
+    info = {};
+    if (count < 1) return true;
+    std::vector<Vec3> corners;
+    Vec3 low{INFINITY, INFINITY};
+    Vec3 high = -low;
+    for (int32_t n = 0; n < count; ++n) {
+        Vec3 index;
+        getIndex(points + 3 * n, image, index.x, index.y);
+        low = Min(low, index);
+        high = Max(high, index);
+        corners.push_back({1.0 * ClampedCast(index.x + 0.5), 1.0 * ClampedCast(index.y + 0.5)});
+        info.perimeter += kMath.DistancePnt2Pnt(points + 3 * n, points + 3 * ((n + 1) % count));
+    }
+    info.extentX = (high.x - low.x) * image->spacing[0];
+    info.extentY = (high.y - low.y) * image->spacing[1];
+    info.area = kMath.ComputeArea(count, points, nullptr);
+    if (image->data && image->width > 0) Summarize(SamplesInside(*image, corners), info);
+    return true;
+}
+
+void CROIStatistic::getIndex(const double* world, const Image2D* image, double& i, double& j) const {
+    const Matrix toWorld = Matrix::FromRows(image->matrix);
+    const Vec3 normal = toWorld.GetCol(2);
+    const Vec3 onPlane = CStdMath::PointProjection(Vec3::From(world), normal, Dot(normal, toWorld.GetCol(3)));
+    const Vec3 mm = toWorld.Inverse().TransformPoint(onPlane);
+    i = mm.x / image->spacing[0];
+    j = mm.y / image->spacing[1];
+}
+
+bool CROIStatistic::isInPolygon2D(const Image2D* image, int32_t i, int32_t j, int32_t count,
+                                  const double* points) const {
+    return AnyCorner(*image, i, j, [&](Vec3 corner) {
+        const double point[] = {corner.x, corner.y};
+        return kMath.PointInPolygon2D(point, count, points) == 1;
+    });
+}
+
+bool CROIStatistic::isInPolygon(const Image2D* image, int32_t i, int32_t j, int32_t count, const double* points,
+                                const double* bounds) const {
+    const Matrix toWorld = Matrix::FromRows(image->matrix);
+    double normal[3];
+    toWorld.GetCol(2).CopyTo(normal);
+    return AnyCorner(*image, i, j, [&](Vec3 corner) {
+        double point[3];
+        toWorld.TransformPoint(corner).CopyTo(point);
+        return kMath.PointInPolygon(point, count, points, bounds, normal) == 1;
+    });
+}
+
+}  // namespace KELOLUMAREX
