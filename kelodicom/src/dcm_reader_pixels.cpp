@@ -31,7 +31,8 @@ DcmPixelSequence* FindFragments(DcmDataset& dataset) {
     const DcmRepresentationParameter* parameter = nullptr;
     pixelData->getOriginalRepresentationKey(syntax, parameter);
     DcmPixelSequence* fragments = nullptr;
-    return pixelData->getEncapsulatedRepresentation(syntax, parameter, fragments).good() ? fragments : nullptr;
+    return pixelData->getEncapsulatedRepresentation(syntax, parameter, fragments).good() ? fragments
+                                                                                         : nullptr;
 }
 
 /// The fragments up to the one that starts the next code-stream. Item 0, the offset table, is often empty.
@@ -70,8 +71,9 @@ dcmReader::Pixels dcmReader::findPixels() {
 }
 
 bool dcmReader::decompress() {
-    const double bytes = 1.0 * readNumber(DCM_Rows) * readNumber(DCM_Columns) * readNumber(DCM_SamplesPerPixel) *
-                         std::max(readNumber(DCM_NumberOfFrames), 1) * readNumber(DCM_BitsAllocated) / 8;
+    const double bytes = 1.0 * readNumber(DCM_Rows) * readNumber(DCM_Columns) *
+                         readNumber(DCM_SamplesPerPixel) * std::max(readNumber(DCM_NumberOfFrames), 1) *
+                         readNumber(DCM_BitsAllocated) / 8;
     if (bytes <= 0 || bytes > kMaxDecodedBytes) return false;
     DcmDataset& dataset = *m_file->getDataset();
     dataset.chooseRepresentation(EXS_LittleEndianExplicit, nullptr);
@@ -97,11 +99,13 @@ dcmReader::Pixels dcmReader::getPlainPixelData(int bitsAllocated) {
 }
 
 dcmReader::Pixels dcmReader::getCompressedPixelData(int bitsAllocated) {
-    const GreyFormat format{.columns = readNumber(DCM_Columns),
-                            .rows = readNumber(DCM_Rows),
-                            .bitsAllocated = bitsAllocated,
-                            .signedBits = readNumber(DCM_PixelRepresentation) ? readNumber(DCM_BitsStored) : 0};
-    if (format.columns < 1 || format.rows < 1 || 3.0 * format.columns * format.rows > kMaxDecodedBytes) return {};
+    const GreyFormat format{
+        .columns = readNumber(DCM_Columns),
+        .rows = readNumber(DCM_Rows),
+        .bitsAllocated = bitsAllocated,
+        .signedBits = readNumber(DCM_PixelRepresentation) ? readNumber(DCM_BitsStored) : 0};
+    if (format.columns < 1 || format.rows < 1 || 3.0 * format.columns * format.rows > kMaxDecodedBytes)
+        return {};
     const int pixelCount = format.columns * format.rows;
     const std::vector<uint8_t> frame = JoinFirstFrame(*m_file->getDataset());
 

@@ -74,12 +74,14 @@ uint8_t ToEightBits(const opj_image_comp_t& component, std::size_t index) {
 
 bool IsColor(std::span<const opj_image_comp_t> components) {
     return components.size() >= 3 && std::ranges::all_of(components.first(3), [&](const auto& other) {
-               return other.w == components[0].w && other.h == components[0].h && other.sgnd == components[0].sgnd;
+               return other.w == components[0].w && other.h == components[0].h &&
+                      other.sgnd == components[0].sgnd;
            });
 }
 
 void WriteBitmapHeaders(const BitmapLayout& layout, uint8_t* bitmap) {
-    const ClBitMapFileHeader file{.fileSize = uint32_t(layout.FileSize()), .pixelOffset = uint32_t(layout.PixelOffset())};
+    const ClBitMapFileHeader file{.fileSize = uint32_t(layout.FileSize()),
+                                  .pixelOffset = uint32_t(layout.PixelOffset())};
     const ClBitMapInfoHeader info{.headerSize = sizeof info,
                                   .width = int32_t(layout.width),
                                   .height = int32_t(layout.height),
@@ -110,8 +112,8 @@ std::vector<uint8_t> DecodeGreyFrame(std::span<const uint8_t> codeStream, const 
     if (decoder.Components().empty()) return {};
     const opj_image_comp_t& grey = decoder.Components()[0];
     const int precision = static_cast<int>(grey.prec);
-    if (int64_t{grey.w} != format.columns || int64_t{grey.h} != format.rows || precision > format.bitsAllocated ||
-        !decoder.Decode()) {
+    if (int64_t{grey.w} != format.columns || int64_t{grey.h} != format.rows ||
+        precision > format.bitsAllocated || !decoder.Decode()) {
         return {};
     }
 
@@ -141,7 +143,8 @@ int decodeJ2kFrame(const uint8_t* source, int length, uint8_t* destination, int 
     for (std::size_t y = 0; y < layout.height; ++y) {
         uint8_t* out = destination + layout.RowOffset(y);
         for (std::size_t x = 0; x < layout.width; ++x) {
-            for (std::size_t c = layout.channels; c-- > 0;) *out++ = ToEightBits(components[c], y * layout.width + x);
+            for (std::size_t c = layout.channels; c-- > 0;)
+                *out++ = ToEightBits(components[c], y * layout.width + x);
         }
     }
     return static_cast<int>(layout.FileSize());

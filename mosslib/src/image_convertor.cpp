@@ -40,8 +40,8 @@ bool AddSlices(DicomFile& file, SliceList& list) {
     return file.Text(dicom::Modality) == "NM" ? InitNM(file, list) : InitCT(file, list);
 }
 
-/// The entries of a folder by name, ignoring case: the first file chooses the series and its tag table, so the
-/// order must not depend on the file system. Nothing when the folder cannot be listed.
+/// The entries of a folder by name, ignoring case: the first file chooses the series and its tag table, so
+/// the order must not depend on the file system. Nothing when the folder cannot be listed.
 std::optional<std::vector<fs::path>> ListFolder(const fs::path& folder) {
     std::vector<fs::path> paths;
     std::error_code error;
@@ -49,7 +49,8 @@ std::optional<std::vector<fs::path>> ListFolder(const fs::path& folder) {
         paths.push_back(entry->path());
     }
     if (error) return std::nullopt;
-    std::ranges::sort(paths, {}, [](const fs::path& path) { return std::pair(Lowered(path.native()), path.native()); });
+    std::ranges::sort(paths, {},
+                      [](const fs::path& path) { return std::pair(Lowered(path.native()), path.native()); });
     return paths;
 }
 

@@ -55,7 +55,8 @@ std::array<Traversal, 3> Traversals(const CKeloSeries& series) {
 }
 
 BinaryFileHead HeadOf(const MED_STRUCT_SERIES& record, const Traversal& way) {
-    BinaryFileHead head{.header = record.images[0].header, .isFloat = record.isFloat, .sliceCount = way.z.count};
+    BinaryFileHead head{
+        .header = record.images[0].header, .isFloat = record.isFloat, .sliceCount = way.z.count};
     Med_ImageHeader& header = head.header;
     header.tags = {};
     header.columns = static_cast<uint16_t>(way.x.count);
@@ -75,7 +76,8 @@ void WriteSamples(std::ostream& file, const void* volume, const Traversal& way) 
     std::vector<Sample> row(way.x.count);
     for (int z = 0; z < way.z.count; ++z) {
         for (int y = 0; y < way.y.count; ++y) {
-            const auto* from = static_cast<const Sample*>(volume) + way.firstSample + z * way.z.stride + y * way.y.stride;
+            const auto* from =
+                static_cast<const Sample*>(volume) + way.firstSample + z * way.z.stride + y * way.y.stride;
             for (int x = 0; x < way.x.count; ++x) row[x] = from[x * way.x.stride];
             file.write(reinterpret_cast<const char*>(row.data()), row.size() * sizeof(Sample));
         }

@@ -17,7 +17,8 @@ int CLookupTableReader::ReadXMLFile(std::string path, uint32_t* colors, int& cou
     for (const XmlElement& list : lists) length = std::min(length, list.ChildCount());
     for (int k = 0; k < length; ++k) {
         colors[k] = 0;
-        for (std::size_t n = 0; n < lists.size(); ++n) colors[k] |= (ToInt(lists[n][k].Text()) & 0xFF) << (16 - 8 * n);
+        for (std::size_t n = 0; n < lists.size(); ++n)
+            colors[k] |= (ToInt(lists[n][k].Text()) & 0xFF) << (16 - 8 * n);
     }
     count = length;
     return 1;

@@ -67,8 +67,8 @@ bool C3DPreset::Read(std::u16string path) try {
     if (curve.size() != colors.size()) return false;
     pointCount = static_cast<uint32_t>(colors.size());
     for (uint32_t n = 0; n < pointCount; ++n) {
-        points[n] = {NumberOf(curve[n][1]), NumberOf(colors[n][5]), NumberOf(colors[n][3]), NumberOf(colors[n][1]),
-                     NumberOf(curve[n][3])};
+        points[n] = {NumberOf(curve[n][1]), NumberOf(colors[n][5]), NumberOf(colors[n][3]),
+                     NumberOf(colors[n][1]), NumberOf(curve[n][3])};
     }
 
     color = ColorOf(dictionary);

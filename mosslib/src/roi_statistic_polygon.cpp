@@ -32,7 +32,9 @@ std::vector<float> SamplesInside(const Image2D& image, std::span<const Vec3> cor
     std::vector<float> values;
     for (int j = std::max(ClampedCast(top.y), 0); j < std::min(ClampedCast(bottom.y), image.height); ++j) {
         const float* row = static_cast<const float*>(image.data) + std::ptrdiff_t{j} * image.width;
-        const auto pixelAt = [&](double column) { return row + std::clamp(ClampedCeil(column), 0, image.width); };
+        const auto pixelAt = [&](double column) {
+            return row + std::clamp(ClampedCeil(column), 0, image.width);
+        };
         const std::vector<double> columns = Crossings(corners, j);
         for (std::size_t n = 0; n + 1 < columns.size(); n += 2) {
             values.insert(values.end(), pixelAt(columns[n]), pixelAt(columns[n + 1]));
@@ -94,8 +96,8 @@ bool CROIStatistic::isInPolygon2D(const Image2D* image, int32_t i, int32_t j, in
     });
 }
 
-bool CROIStatistic::isInPolygon(const Image2D* image, int32_t i, int32_t j, int32_t count, const double* points,
-                                const double* bounds) const {
+bool CROIStatistic::isInPolygon(const Image2D* image, int32_t i, int32_t j, int32_t count,
+                                const double* points, const double* bounds) const {
     const Matrix toWorld = Matrix::FromRows(image->matrix);
     double normal[3];
     toWorld.GetCol(2).CopyTo(normal);

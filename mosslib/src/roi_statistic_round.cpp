@@ -35,14 +35,16 @@ public:
 
     Vec3 Position(Vec3 world) const {
         const Vec3 mm = m_fromWorld.TransformPoint(world);
-        return PositionOfIndex({mm.x / m_image.spacing[0], mm.y / m_image.spacing[1], mm.z / m_image.spacing[2]});
+        return PositionOfIndex(
+            {mm.x / m_image.spacing[0], mm.y / m_image.spacing[1], mm.z / m_image.spacing[2]});
     }
 
     Vec3 World(Vec3 position) const { return m_toWorld.TransformPoint(position - m_spacing / 2); }
 
     double VoxelVolume() const { return m_image.spacing[0] * m_image.spacing[1] * m_image.spacing[2]; }
 
-    /// Calls `visit(position, value)` for every voxel whose squared distance from `center` is at most `limit`.
+    /// Calls `visit(position, value)` for every voxel whose squared distance from `center` is at most
+    /// `limit`.
     template <class Visit>
     void ForEachInBall(Vec3 center, double limit, Visit visit) const {
         if (!m_image.data) return;
@@ -161,8 +163,9 @@ bool CROIStatistic::GetCircleROIInfo(const Image2D* image, double radius, const 
     return true;
 }
 
-bool CROIStatistic::GetCylinderROIInfo(const Image3D* image, double radius, const double* center, double height,
-                                       const double* axis, PYM::ImageType type, ROIInfo& info) const {
+bool CROIStatistic::GetCylinderROIInfo(const Image3D* image, double radius, const double* center,
+                                       double height, const double* axis, PYM::ImageType type,
+                                       ROIInfo& info) const {
     const Grid grid(*image, type);
     const Vec3 middle = grid.Position(Vec3::From(center));
     Vec3 along = grid.FromWorld().TransformDirection(Vec3::From(axis));
@@ -171,7 +174,8 @@ bool CROIStatistic::GetCylinderROIInfo(const Image3D* image, double radius, cons
     const double axialLimit = height * height / 4;
     info = Measure(grid, middle, radialLimit + axialLimit, [&](Vec3 position) {
         const Vec3 foot = Rounded(middle + along * Dot(along, position - middle));
-        return hasAxis && SquaredDistance(foot, position) <= radialLimit && SquaredDistance(foot, middle) <= axialLimit;
+        return hasAxis && SquaredDistance(foot, position) <= radialLimit &&
+               SquaredDistance(foot, middle) <= axialLimit;
     });
     return true;
 }

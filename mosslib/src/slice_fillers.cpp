@@ -36,8 +36,8 @@ void ReadWindow(DicomFile& file, Window fallback, Med_ImageHeader& header, float
 std::optional<Med_ImageHeader> ReadHeader(DicomFile& file, const SliceList& list, std::string_view marker,
                                           LoadPath path = LoadPath::Normal) {
     const Med_ImageHeader* reference = list.Reference();
-    if (reference &&
-        (file.Integer(dicom::Columns) != reference->columns || file.Integer(dicom::Rows) != reference->rows)) {
+    if (reference && (file.Integer(dicom::Columns) != reference->columns ||
+                      file.Integer(dicom::Rows) != reference->rows)) {
         return std::nullopt;
     }
     Med_ImageHeader header;
@@ -53,8 +53,8 @@ std::optional<Med_ImageHeader> ReadHeader(DicomFile& file, const SliceList& list
 }
 
 struct Samples {
-    int frames = 1;    ///< At most this many: the pixel data may hold fewer.
-    float scale = 1;   ///< Applied on top of slope and intercept.
+    int frames = 1;   ///< At most this many: the pixel data may hold fewer.
+    float scale = 1;  ///< Applied on top of slope and intercept.
     bool isPet = false;
 };
 

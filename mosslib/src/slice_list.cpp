@@ -40,7 +40,8 @@ void* SliceList::Allocate(std::size_t bytes) {
     if (m_unused.size() < bytes) {
         const std::size_t size = std::max(bytes, std::min(kGrowth * m_allocated, kLargestStep));
         m_blocks.reserve(m_blocks.size() + 1);
-        m_unused = {static_cast<std::byte*>(m_blocks.emplace_back(AllocatePixels(size), FreePixels).get()), size};
+        m_unused = {static_cast<std::byte*>(m_blocks.emplace_back(AllocatePixels(size), FreePixels).get()),
+                    size};
         m_allocated += size;
     }
     return std::exchange(m_unused, m_unused.subspan(bytes)).data();
@@ -61,7 +62,8 @@ void SliceList::Convert(std::span<const Word> words, const Rescale& rescale, MED
     }
 }
 
-void SliceList::Append(const Med_ImageHeader& header, std::span<const uint16_t> words, const Rescale& rescale) {
+void SliceList::Append(const Med_ImageHeader& header, std::span<const uint16_t> words,
+                       const Rescale& rescale) {
     MED_STRUCT_IMAGE slice{.header = header};
     if (rescale.isSigned) {
         Convert(std::span(reinterpret_cast<const int16_t*>(words.data()), words.size()), rescale, slice);
@@ -85,7 +87,8 @@ MED_STRUCT_SERIES SliceList::ToSeries() const {
         if (from.isFloat == to.isFloat) {
             std::memcpy(to.pixel, from.pixel, PixelBytes(from));
         } else {
-            std::copy_n(static_cast<int16_t*>(from.pixel), SampleCount(from.header), static_cast<float*>(to.pixel));
+            std::copy_n(static_cast<int16_t*>(from.pixel), SampleCount(from.header),
+                        static_cast<float*>(to.pixel));
         }
     }
     return series;

@@ -16,7 +16,8 @@ constexpr double kSameDirection = 1e-3;
 constexpr double kSamePosition = 1e-3;
 
 Vec3 Normal(Slice slice) {
-    return Normalized(Cross(Vec3::From(slice->header.orientation), Vec3::From(slice->header.orientation + 3)));
+    return Normalized(
+        Cross(Vec3::From(slice->header.orientation), Vec3::From(slice->header.orientation + 3)));
 }
 
 double Height(Slice slice, Vec3 normal) {
@@ -36,7 +37,9 @@ bool SortByPosition(std::vector<Slice>& slices) {
 
     std::vector<Slice> sorted = slices;
     std::ranges::sort(sorted, {}, [&](Slice slice) { return Height(slice, normal); });
-    const auto coincide = [&](Slice a, Slice b) { return Height(b, normal) - Height(a, normal) < kSamePosition; };
+    const auto coincide = [&](Slice a, Slice b) {
+        return Height(b, normal) - Height(a, normal) < kSamePosition;
+    };
     if (std::ranges::adjacent_find(sorted, coincide) != sorted.end()) return false;
     slices = std::move(sorted);
     return true;

@@ -1,6 +1,7 @@
 #include "support/phantom.h"
 
 #include "keelbase/clamp.h"
+#include "mosslib/image_convertor.h"
 
 namespace support {
 namespace {
@@ -119,6 +120,21 @@ std::vector<std::string> Phantom::Write(const std::string& folder) const {
         WriteFile(paths.back(), File(k).ToFile(transferSyntax));
     }
     return paths;
+}
+
+KELOLUMAREX::OwnedSeries Phantom::Load() const {
+    const TempFolder folder;
+    Write(folder.Path());
+    KELOLUMAREX::CImageConvertor convertor;
+    convertor.ReadDCMFolder(folder.c_str());
+    KELOLUMAREX::OwnedSeries record;
+    convertor.GetSeriesAt(0, &record);
+    return record;
+}
+
+KELOLUMAREX::SeriesRef Phantom::LoadSeries() const {
+    const KELOLUMAREX::SeriesRef series(new KELOLUMAREX::CKeloSeries);
+    return series->Adopt(Load()) == 0 ? series : KELOLUMAREX::SeriesRef();
 }
 
 Phantom CtPhantom() {

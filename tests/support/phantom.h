@@ -61,6 +61,10 @@ struct Phantom {
 
     /// Writes the files into `folder`, which is made if need be, and returns their paths in slice order.
     std::vector<std::string> Write(const std::string& folder) const;
+
+    /// Writes the files into a temporary folder and reads them back with the kit's loader.
+    KELOLUMAREX::OwnedSeries Load() const;
+    KELOLUMAREX::SeriesRef LoadSeries() const;
 };
 
 /// The bright block of the standard phantom: columns 48 to 59 and rows 4 to 11 (left anterior), every slice.

@@ -33,17 +33,17 @@ public:
     bool setFile(const char* path);
 
     /// An element as text, from the top level or else from inside a sequence; "" when absent or empty.
-    /// Strings come whole, with their backslashes, as do printable values of unknown VR; of US, SS, UL, SL, FL
-    /// (five decimals) and OB the first value comes; other VRs, and the meta header, give "".
-    /// All readers of a thread share the text: the next call overwrites it.
+    /// Strings come whole, with their backslashes, as do printable values of unknown VR; of US, SS, UL, SL,
+    /// FL (five decimals) and OB the first value comes; other VRs, and the meta header, give "". All readers
+    /// of a thread share the text: the next call overwrites it.
     const char* readDicomTagString(uint16_t group, uint16_t element);
 
     /// The samples of all frames (JPEG 2000: of the first), or null. They are the reader's, valid until the
     /// next `setFile`.
     uint8_t* readDicomPixelPointer(DcmPixelType& kind, int& count);
 
-    /// Parses an uncompressed 8-bit or 24-bit bitmap, without applying a palette; null when it is neither or is
-    /// cut short. The caller frees `data` with array delete and the record with delete.
+    /// Parses an uncompressed 8-bit or 24-bit bitmap, without applying a palette; null when it is neither or
+    /// is cut short. The caller frees `data` with array delete and the record with delete.
     static ClImage* readBmp(const uint8_t* data, int size);
 
 private:
