@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "windowing/pixels.h"
+
+class QPainter;
+
+namespace glasspane {
+
+/// Lines of UTF-8 with the size of their box. It keeps no Qt object, so it may outlive Qt's application.
+class Text {
+public:
+    void SetContent(std::string_view content);
+    /// In pixels; 0 or less gives the usual size.
+    void SetFontSize(int size);
+
+    /// 0 x 0 when empty.
+    windowing::Size BoxSize() const { return m_box; }
+
+    /// `bottomLeft` is the outer corner of the box, in the painter's pixels. A shadow of the opposite
+    /// brightness keeps the text readable over any image.
+    void Draw(QPainter& painter, windowing::Point bottomLeft, uint32_t colour) const;
+
+private:
+    static constexpr int kUsualFontSize = 14;
+
+    void Measure();
+
+    std::string m_content;
+    int m_fontSize = kUsualFontSize;
+    windowing::Size m_box;
+};
+
+/// Black for a bright pixel and white for a dark one.
+uint32_t ContrastTo(uint32_t pixel);
+
+}  // namespace glasspane
