@@ -1,6 +1,7 @@
 #include "interaction/interactor_factory.h"
 
 #include "annotation/interactor_style_overlay.h"
+#include "annotation/interactor_style_roi.h"
 #include "control/view_agency.h"
 #include "interaction/interactor_style_image.h"
 #include "interaction/interactor_style_volume.h"
@@ -19,6 +20,7 @@ void Append(CWindowInteractor& interactor, StyleRole role, int priority) {
 void AppendDefaultChain(CWindowInteractor& interactor) {
     Append<CInteractorStyleImage>(interactor, StyleRole::Image, 1);
     Append<CInteractorStyleOverlay>(interactor, StyleRole::Overlay, 2);
+    Append<CInteractorStyleROI>(interactor, StyleRole::ROI, 3);
     Append<CInteractorStyleVolume>(interactor, StyleRole::Volume, 5);
 }
 

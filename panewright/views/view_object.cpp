@@ -110,6 +110,7 @@ void CKeloViewObject::SetFusionViewData(CKeloSeries* series, bool update) {
     if (series == m_pFusionSeries) return;
     m_pFusionSeries = series;
     Change(GetViewAgency(), &CViewAgency::SetFusionImage, series, series && update);
+    UpdateROIStatistics();
     if (!series) return;
     SetFusionLookupTable(static_cast<KVE_LookupTable>(CConfigMgr().Read("General", "LookupTable_Fusion", 0)));
     ShowFusionGreyBar(m_bFusionGreyBarVisible);

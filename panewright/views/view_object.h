@@ -15,6 +15,7 @@ namespace KELOLUMAREX {
 
 class CCursorManager;
 class CInteractorStyleImage;
+class CInteractorStyleROI;
 struct CineState;
 class COverlayManager;
 class CViewAgency;
@@ -85,6 +86,7 @@ public:
     int GetInteractorID() const { return m_nInteractorID; }
     CViewAgency* GetViewAgency() const;
     CInteractorStyleImage* GetImageStyle() const;
+    CInteractorStyleROI* GetROIStyle() const;
     COverlayManager* GetOverlayManager() const { return m_pOverlayManager.get(); }
 
     // Input, commands and messages (view_object_events.cpp).
@@ -276,7 +278,7 @@ public:
     void SetSeedAtDisplayPoint(int x, int y, Vec3& point);
     bool HitTestVolumeSeed(int x, int y);
 
-    // 2-D ROIs.
+    // 2-D ROIs (view_object_roi.cpp). The last four request no render.
     void RemoveSelectedROI() override;
     void RemoveAllROI() override;
     void CopySelectedROI() override;
@@ -286,6 +288,7 @@ public:
     void HideROICaption() override;
     void SetROICommonViewStyle(KVS_ROI_Common_ViewStyle style) override;
     void UpdateROIStatistics();
+    /// Despite its name: the curves, and whatever else was drawn on this series while reslicing.
     void RemoveROIsOfCurrentImage();
     void AddCurve(std::span<const Vec3> points, bool closed, bool bspline);
     /// No 2-D or 3-D ROI is being drawn or edited.
@@ -368,6 +371,7 @@ private:
     void ShowROIsOfImage();
     void HideROIsOfImage();
     void RedrawROIs();
+    void FollowImageWithROIs();
     void HideSolids();
     bool IsROIStyleIdle() const;
     bool IsROI3DStyleIdle() const;

@@ -99,6 +99,7 @@ void CKeloViewObject::SendPixels(const MED_STRUCT_IMAGE& image) {
         std::string(FieldText(header.studyID)).c_str(), std::string(FieldText(header.seriesNumber)).c_str(),
         static_cast<const short*>(image.pixel), header.columns, header.rows, spacingX, spacingY, matrix);
     m_pInteractor->Enable();
+    FollowImageWithROIs();
     RequestRender();
 }
 

@@ -4,25 +4,6 @@
 
 namespace KELOLUMAREX {
 
-// 2-D ROIs.
-void CKeloViewObject::RemoveSelectedROI() {}
-void CKeloViewObject::RemoveAllROI() {}
-void CKeloViewObject::CopySelectedROI() {}
-void CKeloViewObject::ShowROI() {}
-void CKeloViewObject::HideROI() {}
-void CKeloViewObject::ShowROICaption() {}
-void CKeloViewObject::HideROICaption() {}
-void CKeloViewObject::SetROICommonViewStyle(KVS_ROI_Common_ViewStyle) {}
-void CKeloViewObject::UpdateROIStatistics() {}
-void CKeloViewObject::RemoveROIsOfCurrentImage() {}
-void CKeloViewObject::AddCurve(std::span<const Vec3>, bool, bool) {}
-void CKeloViewObject::ShowROIsOfImage() {}
-void CKeloViewObject::HideROIsOfImage() {}
-void CKeloViewObject::RedrawROIs() {}
-bool CKeloViewObject::IsROIStyleIdle() const {
-    return true;
-}
-
 // 3-D ROIs.
 void CKeloViewObject::RemoveSelected3DROI() {}
 void CKeloViewObject::RemoveAll3DROI() {}

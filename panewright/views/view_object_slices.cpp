@@ -184,6 +184,7 @@ void CKeloViewObject::ChangeRenderType(CViewAgency* agency, void (CViewAgency::*
     if (!agency) return;
     Change(agency, setType);
     SetViewName(name);
+    FollowImageWithROIs();
     LoadOverlay(true);
 }
 

@@ -47,6 +47,7 @@ void CKeloViewObject::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {
     int width, level;
     GetFusionWWWL(width, level);
     SetFusionWWWL(width, level);  // announces the window, which is then shown in the new unit
+    UpdateROIStatistics();
 }
 
 bool CKeloViewObject::ConvertWWWLByUnit(KVE_PixelWWWLUnit from, double a, double b, KVE_PixelWWWLUnit to,

@@ -41,9 +41,36 @@ KIT_ENUM(KVE_FusionMouseAction){
 
 /// The cursor a view asks for. The selector, the magnifier and every unnamed code show the arrow.
 KIT_ENUM(KVE_CURSOR){
-    KVECursorArrow = 0, KVECursorSelector = 2, KVECursorMove = 7,          KVECursorSlice = 8,
-    KVECursorWWWL = 9,  KVECursorRotate = 10,  KVECursorZoom = 11,         KVECursorMagnifier = 12,
-    KVECursorSeed = 33, KVECursorCross = 34,   KVECursorVolumeRotate = 35,
+    KVECursorArrow = 0,
+    KVECursorSelector = 2,
+    KVECursorMove = 7,
+    KVECursorSlice = 8,
+    KVECursorWWWL = 9,
+    KVECursorRotate = 10,
+    KVECursorZoom = 11,
+    KVECursorMagnifier = 12,
+
+    // Over the current 2-D ROI.
+    KVECursorOverHandle = 13,
+    KVECursorOverEdge = 14,
+    KVECursorOverROI = 15,
+
+    // The 2-D ROI tools.
+    KVECursorRectangle = 16,
+    KVECursorCircle = 17,
+    KVECursorEllipse = 18,
+    KVECursorPoint = 19,
+    KVECursorLine = 20,
+    KVECursorAngle = 21,
+    KVECursorArrowROI = 22,
+    KVECursorPolygon = 23,
+    KVECursorClosedPolygon = 25,
+    KVECursorText = 27,
+    KVECursorBrush = 28,
+
+    KVECursorSeed = 33,
+    KVECursorCross = 34,
+    KVECursorVolumeRotate = 35,
 };
 
 /// Told a view's cursor when the mouse leaves the view, if it changed since the last report.

@@ -1,0 +1,150 @@
+#include "annotation/interactor_style_roi.h"
+#include "annotation/roi_measurement.h"
+#include "views/view_object.h"
+
+namespace KELOLUMAREX {
+
+using namespace KELOGEOMETRY;
+
+bool CInteractorStyleROI::IsInDynamicPET() const {
+    return View().GetTopViewType() == InteractorStyleType::DynamicPET;
+}
+
+ROIOwnerKey CInteractorStyleROI::GetOwnerKey() const {
+    const CViewAgency& agency = Agency();
+    return {agency.GetSeriesIndex(), agency.GetSliceIndex(), agency.GetOrientation(),
+            agency.GetRenderType() == RenderType::Reslice, IsInDynamicPET() ? View().GetRootView() : &View()};
+}
+
+CInteractorStyleROI::ROIList CInteractorStyleROI::GetROIIDsOfCurrentImage() const {
+    ROIList rois;
+    for (const Shape* shape : Store().GetROIsOfOwner(GetOwnerKey())) rois.push_back(PairOf(*shape));
+    return rois;
+}
+
+void CInteractorStyleROI::OnMessage(const ViewMessage& message) {
+    if (message.kind == VM_CameraChanged) RefitAnnotations();
+    if (message.kind != VM_ImageIndexChanged && message.kind != VM_OrientationChanged) return;
+    if (imageDrawn && GetOwnerKey() == lastOwnerKey) {
+        UpdateROIStatistics();  // An MPR plane can turn or shift and keep its index.
+    } else {
+        ShowROI();
+    }
+    RequestRender();
+}
+
+void CInteractorStyleROI::FollowImage() {
+    if (GetOwnerKey() != lastOwnerKey) ShowROI();
+}
+
+void CInteractorStyleROI::ShowROI() {
+    if (GetOwnerKey() != lastOwnerKey) HideROI();
+    if (!View().IsVisible() || !View().GetSeries()) return;
+    imageDrawn = true;
+    for (Shape* shape : Store().GetROIsOfOwner(lastOwnerKey)) Drawing().DrawROI(*shape);
+    UpdateROIStatistics();
+    for (const ROIIDPair roi : GetROIIDsOfCurrentImage()) PlaceSeedOnPoint(roi);
+}
+
+void CInteractorStyleROI::HideROI() {
+    EndGesture();
+    EraseOwnerROIs(std::exchange(lastOwnerKey, GetOwnerKey()));
+    imageDrawn = false;
+}
+
+void CInteractorStyleROI::EraseOwnerROIs(const ROIOwnerKey& owner) {
+    for (const Shape* shape : Store().GetROIsOfOwner(owner)) Drawing().EraseROI(*shape);
+}
+
+void CInteractorStyleROI::RedrawROIs() {
+    for (const ROIIDPair roi : GetROIIDsOfCurrentImage()) {
+        Shape* shape = Store().FindROI(roi);
+        if (!shape) continue;
+        Drawing().SendProperty(*shape);
+        Drawing().SendChildProperties(*shape);
+        SendPosition(roi);
+    }
+}
+
+void CInteractorStyleROI::SendPosition(ROIIDPair roi) {
+    if (Shape* shape = Store().FindROI(roi)) Drawing().SendROIPosition(*shape);
+    PlaceSeedOnPoint(roi);
+}
+
+/// Other panes, and the host, react to the seed at once: no pointer to a shape may be held across this call.
+void CInteractorStyleROI::PlaceSeedOnPoint(ROIIDPair roi) {
+    // The panes that follow the seed draw the points of their new slices, which must not pull it back.
+    static bool placing = false;
+    if (placing || roi.type != ROIType_Point || !IsOnShownImage(roi)) return;
+    placing = true;
+    Agency().SetSeedAtDisplayPoint(Agency().WorldToDisplay(Store().FindROI(roi)->GetWorldPosition()));
+    placing = false;
+    RequestRender();
+}
+
+/// A text keeps its size on the screen, so a zoom or a turn changes the box that its handles and arrow hold
+/// to.
+void CInteractorStyleROI::RefitAnnotations() {
+    for (Shape* shape : Store().GetROIsOfOwner(lastOwnerKey)) {
+        if (shape->GetROIType() == ROIType_Text) Drawing().SendROIPosition(*shape);
+    }
+}
+
+void CInteractorStyleROI::ShowROICaption() {
+    for (const ROIIDPair roi : GetROIIDsOfCurrentImage()) SetCaptionVisible(roi, true);
+}
+
+void CInteractorStyleROI::HideROICaption() {
+    for (const ROIIDPair roi : GetROIIDsOfCurrentImage()) SetCaptionVisible(roi, false);
+}
+
+void CInteractorStyleROI::SetCaptionVisible(ROIIDPair roi, bool visible) {
+    Store().SetROICaptionVisible(roi, visible);
+    const Shape* shape = Store().FindROI(roi);
+    if (shape && shape->GetText3D()) Drawing().SendVisibility(*shape->GetText3D());
+}
+
+void CInteractorStyleROI::SetCaption(Shape& shape, std::string text) {
+    shape.Set3DTextContent(std::move(text));
+    Drawing().SendTextContent(shape.GetText3D());
+}
+
+void CInteractorStyleROI::UpdateROIStatistics() {
+    UpdateStatistics(GetROIIDsOfCurrentImage());
+}
+
+void CInteractorStyleROI::UpdateStatistics(const ROIList& rois) {
+    ROIMeasurement measurement(View());
+    for (const ROIIDPair roi : rois) {
+        Shape* shape = Store().FindROI(roi);
+        if (!shape) continue;
+        if (ROIMeasurement::Applies(*shape)) {
+            shape->Set3DTextContent(IsOnShownImage(roi) ? measurement.Caption(*shape) : "");
+        }
+        Drawing().SendTextContent(shape->GetText3D());
+    }
+}
+
+void CInteractorStyleROI::UpdateLineLength(ROIIDPair roi) {
+    Shape* line = roi.type == ROIType_Line ? Store().FindROI(roi) : nullptr;
+    if (line) SetCaption(*line, FormatLength(*line));
+}
+
+void CInteractorStyleROI::UpdateAngle(ROIIDPair roi) {
+    Shape* angle = roi.type == ROIType_Angle ? Store().FindROI(roi) : nullptr;
+    if (angle) SetCaption(*angle, FormatAngle(*angle));
+}
+
+void CInteractorStyleROI::AddCurve(std::span<const Vec3> points, bool closed, bool bspline) {
+    FollowImage();
+    Vec3 right, up;
+    Agency().TransformPointPair(right, up);
+    ROIOwnerKey owner = GetOwnerKey();
+    owner.renderTypeIs1 = true;
+    Shape* curve = Store().CreateCurve(owner, points, right, up, closed, bspline);
+    if (!curve) return;
+    Drawing().DrawROI(*curve, false);
+    SetCaptionVisible(PairOf(*curve), false);
+}
+
+}  // namespace KELOLUMAREX

@@ -1,0 +1,65 @@
+/// The captions of 2-D ROIs: what is measured, and its wording.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "control/view_agency.h"
+#include "geometry/roi_base_object.h"
+#include "mosslib/roi_statistic.h"
+
+namespace KELOLUMAREX {
+
+/// `value` printed with six decimals and then cut, not rounded, after `decimals` of them.
+std::string CutNumber(double value, int decimals);
+
+/// "Length:25.0 mm" for the path through the shape's vertices.
+std::string FormatLength(const KELOGEOMETRY::CROIBaseObject& path);
+
+/// "Angle :36.8 Degree" for the angle at vertex 1; 0 when an arm has no length.
+std::string FormatAngle(const KELOGEOMETRY::CROIBaseObject& angle);
+
+/// How the stored values of a series are shown.
+struct ValueScale {
+    const CKeloSeries* series = nullptr;
+    KVE_PixelWWWLUnit unit = KVEPixelUnitBase;
+};
+
+/// "HU: -7", a bare whole number where the series is not CT, or "SUV: 2.3(g/ml)" in any converted unit.
+std::string FormatPointValue(double value, ValueScale scale);
+
+struct RegionValues {
+    ROIInfo info;
+    ValueScale scale;
+};
+
+/// Two lines of values for the image, two for the fusion image if there is one, and a line of geometry. An
+/// image region whose sum, mean and maximum are all zero gives the last line alone.
+std::string FormatStatistics(const RegionValues& image, const std::optional<RegionValues>& fusion);
+
+/// Measures ROIs on the slice that a view shows. The slice is fetched once, when first needed, so an object
+/// serves one batch of ROIs and must not outlive a change of the view.
+class ROIMeasurement {
+public:
+    explicit ROIMeasurement(const CKeloViewObject& view);
+
+    /// Whether `Caption` has something to say about this shape: a point or an area kind, except a polygon of
+    /// two vertices or fewer, whose statistics are on.
+    static bool Applies(const KELOGEOMETRY::CROIBaseObject& shape);
+
+    /// Empty without a slice, for a point outside it, and for a circle or an ellipse that is not drawn.
+    std::string Caption(const KELOGEOMETRY::CROIBaseObject& shape);
+
+private:
+    std::string PointCaption(Vec3 position);
+    std::string RegionCaption(const std::vector<double>& ring);
+    const Image2D& Slice();
+    const Image2D& FusionSlice();
+
+    const CKeloViewObject& view_;
+    CViewAgency& agency_;
+    std::optional<SliceImage> slice_;
+    std::optional<SliceImage> fusionSlice_;
+};
+
+}  // namespace KELOLUMAREX
