@@ -104,6 +104,19 @@ TEST_F(ViewLife, AHostMayDestroyAViewFromItsCallback) {
     }
 }
 
+TEST_F(ViewLife, AHostMayFreeTheSeriesOfAViewThatItHasJustDestroyed) {
+    static MED_STRUCT_SERIES* series;
+    series = Load(CtPhantom());
+    const View view = Open();
+    KV_SetSeries(view, series);
+    KV_SetStatusNotifyCallBack(view, [](KVE_StatusNotify, int, uint64_t, uint64_t) {
+        KV_RemoveAll();
+        KV_ReleaseMedSeries(series);
+    });
+    KV_SetWWWL(view, 123, 45);
+    EXPECT_EQ(series->count, 0);
+}
+
 TEST_F(ViewLife, HidingBlanksThePictureButKeepsTheWindow) {
     const View view = Show(CtPhantom());
     const Picture shown = view.Screen();

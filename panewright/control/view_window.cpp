@@ -135,7 +135,9 @@ void CKeloView::OnMessage(int message) {
 
 void CKeloView::OnDestroy() {
     m_cineTimer.Stop();
-    m_viewObject.reset();
+    const std::shared_ptr<CKeloViewBase> view = std::move(m_viewObject);
+    // A view that is ended from its own callback lives a moment longer, but the host may free its series at once.
+    if (view.use_count() > 1) view->SetViewData(nullptr);
 }
 
 void CKeloView::OnShow() {
