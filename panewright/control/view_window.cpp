@@ -136,7 +136,8 @@ void CKeloView::OnMessage(int message) {
 void CKeloView::OnDestroy() {
     m_cineTimer.Stop();
     const std::shared_ptr<CKeloViewBase> view = std::move(m_viewObject);
-    // A view that is ended from its own callback lives a moment longer, but the host may free its series at once.
+    // A view that is ended from its own callback lives a moment longer, but the host may free its series at
+    // once.
     if (view.use_count() > 1) view->SetViewData(nullptr);
 }
 

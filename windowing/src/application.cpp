@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "src/lifetime.h"
+#include "src/surface.h"
 #include "src/x11.h"
 
 namespace windowing {
@@ -52,6 +54,14 @@ void StartApplication() {
 }
 
 class HostWindow : public QWidget {};
+
+std::vector<QPointer<Surface>> ChildSurfaces(const QWidget& widget) {
+    std::vector<QPointer<Surface>> children;
+    for (Surface* surface : Surface::All()) {
+        if (surface->parentWidget() == &widget) children.emplace_back(surface);
+    }
+    return children;
+}
 
 }  // namespace
 
@@ -107,7 +117,13 @@ HWND CreateHostWindow(Size size) {
 
 void DestroyHostWindow(HWND window) {
     if (!window || !QtIsUsable() || !HasWidgets()) return;
-    Dispose(dynamic_cast<HostWindow*>(QWidget::find(reinterpret_cast<WId>(window))));
+    auto* widget = dynamic_cast<HostWindow*>(QWidget::find(reinterpret_cast<WId>(window)));
+    if (!widget) return;
+    // During an event the widget goes later, but the host expects its windows to end now.
+    for (const QPointer<Surface>& child : ChildSurfaces(*widget)) {
+        if (child && child->Owner()) child->Close();
+    }
+    Dispose(widget);
 }
 
 OpenGLVersion ProbeOpenGL() {
