@@ -3,8 +3,6 @@
 // median of the other.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "glasspane/opens_view.h"
@@ -12,6 +10,7 @@
 #include "keelbase/text.h"
 #include "lumarex/lumarex.h"
 #include "support/phantom.h"
+#include "timing.h"
 #include "windowing/application.h"
 #include "windowing/testing.h"
 
@@ -67,18 +66,6 @@ struct Pair {
     windowing::Window window;
     std::unique_ptr<COpensView> bare;
 };
-
-template <class Action>
-double Milliseconds(Action&& action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// Takes turns, so that a busy machine slows both alike.
 void Compare(benchmark::State& state, auto&& flatFrame, auto&& bareFrame) {

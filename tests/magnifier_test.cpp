@@ -21,7 +21,8 @@ protected:
         phantom.CenterOn({});
         phantom.slope = background / 100;
         phantom.value = [=](const Voxel& v) {
-            return std::abs(v.patient.x - 3) < 1.5 && std::abs(v.patient.y + 2) < 1.5 ? 3 * background : background;
+            return std::abs(v.patient.x - 3) < 1.5 && std::abs(v.patient.y + 2) < 1.5 ? 3 * background
+                                                                                      : background;
         };
         View view = Show(phantom, create, kSize);
         KV_SetWWWL(view, static_cast<int>(4 * background), static_cast<int>(2 * background));
@@ -40,8 +41,9 @@ protected:
         view.Release();
 
         const Blob seen = magnified.Find(Bright(128));
-        EXPECT_NEAR(seen.x - kCentre.x, scale * (marker.x - kCentre.x), 1.5);
-        EXPECT_NEAR(seen.y - kCentre.y, scale * (marker.y - kCentre.y), 1.5);
+        // The patch's middle pixel lies one row below the pointer's.
+        EXPECT_NEAR(seen.x - (kCentre.x + 0.5), scale * (marker.x - kCentre.x), 1);
+        EXPECT_NEAR(seen.y - (kCentre.y + 1.5), scale * (marker.y - kCentre.y), 1);
         EXPECT_NEAR(std::sqrt(seen.area), scale * std::sqrt(marker.area), 1.5);
         EXPECT_TRUE(Near(plain.At(kCentre.x, kCentre.y), 2)(magnified.At(kCentre.x, kCentre.y)));
         EXPECT_EQ(view.Screen(), plain);

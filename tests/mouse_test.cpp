@@ -1,4 +1,5 @@
-// The image style under the mouse and the fingers: drags, the wheel, cursors, the menu, and what the host hears.
+// The image style under the mouse and the fingers: drags, the wheel, cursors, the menu, and what the host
+// hears.
 #include <gmock/gmock.h>
 
 #include "support/view_fixture.h"
@@ -14,7 +15,9 @@ constexpr Point kCentre{128, 96};
 
 class Mouse : public ViewTest {
 protected:
-    void Bind(KVE_MouseButton button, KVE_BrowserMouseAction action) { KV_SetBrowserViewMouseAction(view, button, action); }
+    void Bind(KVE_MouseButton button, KVE_BrowserMouseAction action) {
+        KV_SetBrowserViewMouseAction(view, button, action);
+    }
     Blob Block() const { return view.Screen().Find(Bright(254)); }
     /// Counter-clockwise from the screen's right, around the view's centre.
     double BlockAngle() const { return Degrees(std::atan2(kCentre.y - Block().y, Block().x - kCentre.x)); }
@@ -106,9 +109,11 @@ TEST_F(Mouse, EachDragShowsItsOwnCursorWhileTheButtonIsDown) {
 }
 
 TEST_F(Mouse, AMenuItemChangesThePictureOrTakesTheLeftButton) {
-    const auto choose = [&](UICommand command) { return view.ChooseFromMenu(kCentre, static_cast<int>(command)); };
+    const auto choose = [&](UICommand command) {
+        return view.ChooseFromMenu(kCentre, static_cast<int>(command));
+    };
     EXPECT_FALSE(choose(UICommand::FlipX)) << "a view that stands alone has no items of its own";
-    view.Object().SetViewType(InteractorStyleType::Image);
+    view.Object().SetViewType(InteractorStyleType::Browser);
 
     ASSERT_TRUE(choose(UICommand::FlipY));
     EXPECT_EQ(Block().bounds, (Rect{192, 144, 240, 176}));
@@ -130,7 +135,9 @@ TEST_F(Mouse, AMenuItemChangesThePictureOrTakesTheLeftButton) {
 TEST_F(Mouse, AHostsMenuCallbackReplacesThePopupOfARightClick) {
     static std::vector<std::pair<Point, size_t>> calls;
     calls.clear();
-    KV_SetContextMenuCallBack(view, [](int x, int y, std::vector<KVS_Menu>& items) { calls.push_back({{x, y}, items.size()}); });
+    KV_SetContextMenuCallBack(view, [](int x, int y, std::vector<KVS_Menu>& items) {
+        calls.push_back({{x, y}, items.size()});
+    });
     view.Object().SetViewType(InteractorStyleType::Locator);
     view.Drag({30, 40}, {31, 40}, MouseButton::Right);
     view.Click({30, 40}, MouseButton::Right);

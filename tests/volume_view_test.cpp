@@ -36,7 +36,8 @@ protected:
 
 TEST_F(VolumeView, ShowsThePatientFromTheFrontHeadUpHoweverTheyLie) {
     for (const char* position : {"HFS", "FFS", "HFP", "FFDL"}) {
-        const Blob block = Show(UpperBlock(position), KV_CreateSingleVRView, kSize).Capture().Find(Bright(40));
+        const Blob block =
+            Show(UpperBlock(position), KV_CreateSingleVRView, kSize).Capture().Find(Bright(40));
         EXPECT_GT(block.bounds.left, kSize.width / 2) << position;
         EXPECT_LT(block.bounds.bottom, kSize.height / 2) << position;
     }

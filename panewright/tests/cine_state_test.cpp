@@ -58,7 +58,8 @@ TEST(CineState, StepsThroughTheSlicesAndWrapsOrFinishesAtAnEnd) {
 
 TEST(CineState, TheLastTurnOfAVolumeEndsExactlyAtTheEnd) {
     CineState forward = Started(CineMode::VolumeSpin, {0, 100, 40});
-    EXPECT_THAT((std::array{forward.Advance(), forward.Advance(), forward.Advance()}), ElementsAre(40, 40, 20));
+    EXPECT_THAT((std::array{forward.Advance(), forward.Advance(), forward.Advance()}),
+                ElementsAre(40, 40, 20));
     EXPECT_TRUE(forward.finished);
 
     CineState backward = Started(CineMode::VolumeTilt, {.begin = 0, .end = 50, .step = 40, .reverse = true});

@@ -30,17 +30,18 @@ std::string MenuOf(InteractorStyleType root) {
 }
 
 TEST(ContextMenu, TheBrowserOffersEveryImageOperationUnderItsPublicNumber) {
-    EXPECT_EQ(MenuOf(InteractorStyleType::Browser),
-              "1012 Axial, 1013 Sagittal, 1014 Coronal, -, 1015 2D Image, 1016 Slab Image, -, 1006 Selector, -, "
-              "1010 Zoom In/Out, 1011 Move Image, 1009 Reset View, 1008 Change Window Level, "
-              "Rotate Image {1023 Rotate, 1025 FlipX, 1026 FlipY}, -, "
-              "Color {1019 BW, 1020 BW Inverse, 1021 RainBow}, "
-              "Filter {1028 None, 1029 Mean, 1030 Gauss, 1031 Sharpen}, -, "
-              "Pick {1022 Pick Pixel}, Seed Point {1032 Set Seed Position}, -, "
-              "ROI {1037 Add Point, 1038 Add Line, 1039 Add Arrow, 1033 Add Angle, 1034 Add Rectangle, "
-              "1036 Add Ellipse, 1035 Add Circle, 1041 Add Polygon, 1042 Add Closed Polygon, -, 1044 Delete, "
-              "1045 Delete All}, -, 1007 Start Slicing, -, "
-              "Image Tiling {1046 1 x 1, 1047 2 x 2, 1048 3 x 2, 1049 3 x 3, 1050 4 x 4}");
+    EXPECT_EQ(
+        MenuOf(InteractorStyleType::Browser),
+        "1012 Axial, 1013 Sagittal, 1014 Coronal, -, 1015 2D Image, 1016 Slab Image, -, 1006 Selector, -, "
+        "1010 Zoom In/Out, 1011 Move Image, 1009 Reset View, 1008 Change Window Level, "
+        "Rotate Image {1023 Rotate, 1025 FlipX, 1026 FlipY}, -, "
+        "Color {1019 BW, 1020 BW Inverse, 1021 RainBow}, "
+        "Filter {1028 None, 1029 Mean, 1030 Gauss, 1031 Sharpen}, -, "
+        "Pick {1022 Pick Pixel}, Seed Point {1032 Set Seed Position}, -, "
+        "ROI {1037 Add Point, 1038 Add Line, 1039 Add Arrow, 1033 Add Angle, 1034 Add Rectangle, "
+        "1036 Add Ellipse, 1035 Add Circle, 1041 Add Polygon, 1042 Add Closed Polygon, -, 1044 Delete, "
+        "1045 Delete All}, -, 1007 Start Slicing, -, "
+        "Image Tiling {1046 1 x 1, 1047 2 x 2, 1048 3 x 2, 1049 3 x 3, 1050 4 x 4}");
 }
 
 TEST(ContextMenu, TheOtherKindsOfViewDifferInTheirOwnItems) {
