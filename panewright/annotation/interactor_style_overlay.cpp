@@ -4,6 +4,7 @@
 
 #include "annotation/overlay_manager.h"
 #include "annotation/overlay_texts.h"
+#include "annotation/roi_measurement.h"
 #include "control/view_agency.h"
 #include "keelbase/number_text.h"
 #include "keelbase/text.h"
@@ -37,7 +38,7 @@ std::string PETValueText(const CKeloViewObject& view, const PixelPickParam& pick
     if (fusion && pick.fusionValue == kNoPixelValue) return "";
     const double value = fusion ? PixelValueToUnit(pick.fusionValue, fusion, view.GetFusionPixelUnit())
                                 : PixelValueToUnit(pick.value, view.GetSeries(), view.GetPixelUnit());
-    return value > kLowestShownPETValue ? CutDecimals(value, 2) : "";
+    return value > kLowestShownPETValue ? CutNumber(value, 2) : "";
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void CInteractorStyleOverlay::OnMessage(const ViewMessage& message) {
     case VM_ImageIndexChanged: return Handle(message, &CInteractorStyleOverlay::ShowSlice);
     case VM_WWWLChanged: return Handle(message, &CInteractorStyleOverlay::ShowWindow);
     case VM_CursorValue: return Handle(message, &CInteractorStyleOverlay::ShowCursor);
-    case VM_OrientationChanged: return Handle(message, &CInteractorStyleOverlay::ShowOrientation);
+    case VM_OrientationChanged: return ShowOrientation();
     case VM_ZoomChanged: return Handle(message, &CInteractorStyleOverlay::ShowThickness);
     case VM_OrientationLabelsChanged: return Handle(message, &CInteractorStyleOverlay::ShowLabels);
     case VM_FusionWWWLChanged: return Handle(message, &CInteractorStyleOverlay::ShowFusionWindow);
@@ -112,8 +113,8 @@ void CInteractorStyleOverlay::ShowCursor(const PixelPickParam* pick) {
     Set(KVEOverlayModePETPixelValue, onImage ? PETValueText(View(), *pick) : "");
 }
 
-void CInteractorStyleOverlay::ShowOrientation(KVE_ViewOrientation orientation) {
-    Set(KVEOverlayModeViewerMode, OrientationName(orientation));
+void CInteractorStyleOverlay::ShowOrientation() {
+    Set(KVEOverlayModeViewerMode, OrientationName(View()));
     Set(KVEOverlayModeThickness, ThicknessText(View(), 6));
     Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
     // Another plane comes with another camera, which no message announces.
@@ -132,11 +133,11 @@ void CInteractorStyleOverlay::ShowLabels(const OrientationLabels* labels) {
 
 void CInteractorStyleOverlay::ShowThickness(double thickness) {
     const bool isGeneral = Agency().GetRenderType() == RenderType::General;
-    Set(KVEOverlayModeSliceThickness, isGeneral ? CutDecimals(thickness, 1) : FormatFixed(thickness, 1));
+    Set(KVEOverlayModeSliceThickness, isGeneral ? CutNumber(thickness, 1) : FormatFixed(thickness, 1));
 }
 
 void CInteractorStyleOverlay::ShowScale() {
-    Set(KVEOverlayModeZoomRatio, CutDecimals(View().GetViewWorldSize(), 1) + "mm");
+    Set(KVEOverlayModeZoomRatio, CutNumber(View().GetViewWorldSize(), 1) + "mm");
 }
 
 bool CInteractorStyleOverlay::Has(KVE_OverlayTextInterMode mode) const {

@@ -26,7 +26,7 @@ private:
     void ShowFusionWindow(int width, int level);
     void ShowUnit();
     void ShowCursor(const PixelPickParam* pick);
-    void ShowOrientation(KVE_ViewOrientation orientation);
+    void ShowOrientation();
     void ShowLabels(const OrientationLabels* labels);
     void ShowThickness(double thickness);
     void ShowScale();

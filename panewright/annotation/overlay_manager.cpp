@@ -1,6 +1,9 @@
 #include "annotation/overlay_manager.h"
 
+#include <algorithm>
+
 #include "annotation/overlay_texts.h"
+#include "annotation/roi_measurement.h"
 #include "control/view_agency.h"
 #include "keelbase/config_mgr.h"
 #include "keelbase/text.h"
@@ -23,6 +26,10 @@ Corner AlignmentToCorner(int alignment) {
                                    Corner::Right,      Corner::BottomRight, Corner::Bottom,
                                    Corner::BottomLeft, Corner::Left,        Corner::Center};
     return alignment >= 0 && alignment < std::ssize(kCorners) ? kCorners[alignment] : Corner::BottomLeft;
+}
+
+bool IsAtAnEndOfAnEdge(Corner corner) {
+    return corner == Corner::TopLeft || corner == Corner::TopRight || corner == Corner::BottomLeft || corner == Corner::BottomRight;
 }
 
 KELOGEOMETRY::Color ItemColor(const KVS_OverlayText& item) {
@@ -62,7 +69,8 @@ void COverlayManager::AddOverlayText(const KVS_OverlayText& item) {
     parts_[item.ID] = {.prefix = ItemText(item.Prefix),
                        .suffix = ItemText(item.Suffix),
                        .corner = corner.GetAlignmentPoint(),
-                       .mode = item.bInteractive ? item.Mode : KVEOverlayModeNone};
+                       .mode = item.bInteractive ? item.Mode : KVEOverlayModeNone,
+ .mayShorten = !item.bInteractive && item.TextSource == KVEOverlayDicomTag};
     if (item.bInteractive) {
         BindLiveValue(item.ID, item.Mode);
     } else {
@@ -94,7 +102,7 @@ std::optional<std::string> COverlayManager::FirstText(KVE_OverlayTextInterMode m
     switch (mode) {
     case KVEOverlayModeViewerMode:
         return agency_.GetRenderType() == RenderType::Volume ? kVolumeModeName
-                                                             : OrientationName(agency_.GetOrientation());
+                                                             : OrientationName(view_);
     case KVEOverlayModeSliceNumber: return SliceNumberText(agency_.GetSliceIndex(), agency_.GetSliceCount());
     case KVEOverlayModeSlicePosition: return GetSlicePositionText(view_);
     case KVEOverlayModeOrientationCharTop: return label(OrientationLabels::Top);
@@ -102,11 +110,11 @@ std::optional<std::string> COverlayManager::FirstText(KVE_OverlayTextInterMode m
     case KVEOverlayModeOrientationCharBottom: return label(OrientationLabels::Bottom);
     case KVEOverlayModeOrientationCharLeft: return label(OrientationLabels::Left);
     case KVEOverlayModeThickness: return ThicknessText(view_, 1);
-    case KVEOverlayModeSliceThickness: return CutDecimals(agency_.GetZoomFactor(), 1);
+    case KVEOverlayModeSliceThickness: return CutNumber(agency_.GetZoomFactor(), 1);
     case KVEOverlayModeDynamicPETImageTime: return AcquisitionTimeText(view_);
     case KVEOverlayModeSeriesIndex: return std::to_string(agency_.GetSeriesIndex());
     case KVEOverlayModeAge: return AgeText(view_);
-    case KVEOverlayModeZoomRatio: return CutDecimals(view_.GetViewWorldSize(), 1);
+    case KVEOverlayModeZoomRatio: return CutNumber(view_.GetViewWorldSize(), 1);
     case KVEOverlayModeCursorValue:
     case KVEOverlayModePETPixelValue:
     case KVEOverlayModePETPixelBodyPos: return "";
@@ -169,7 +177,7 @@ void COverlayManager::SetText(int id, std::string_view text) {
 
     parts.middle = std::move(middle);
     CCornerBase2D& corner = corners_.at(parts.corner);
-    StoreSize(corner, id, agency_.SetText2DContent(id, parts.Compose()));
+    SetText2DContent(corner, id);
     LayoutCorner(corner);
 }
 
@@ -245,6 +253,22 @@ void COverlayManager::CreateText2D(CCornerBase2D& corner, int id) {
     StoreSize(corner, id, agency_.CreateText2D(source));
 }
 
+void COverlayManager::SetText2DContent(CCornerBase2D& corner, int id) {
+    const OverlayTextParts& parts = parts_.at(id);
+    const std::string text = parts.Compose();
+    windowing::Size size = agency_.SetText2DContent(id, text);
+
+    // A long name stops short of the label in the middle of its edge, and so of the opposite corner's texts.
+    const int labelWidth = corner.GetText2DByIndex(id)->GetFontSize();
+    const int room = std::max(0, agency_.GetWindowSize().width / 2 - kBorder - labelWidth);
+    std::size_t kept = parts.mayShorten && IsAtAnEndOfAnEdge(parts.corner) ? CountCharacters(text) : 0;
+    while (kept > 1 && size.width > room) {
+        kept = std::max<std::size_t>(1, kept * room / size.width);
+        size = agency_.SetText2DContent(id, std::string(CutToCharacters(text, kept)) + "…");
+    }
+    StoreSize(corner, id, size);
+}
+
 void COverlayManager::LayoutCorner(CCornerBase2D& corner) {
     const auto [width, height] = agency_.GetWindowSize();
     corner.Update(width, height);
@@ -258,7 +282,10 @@ void COverlayManager::LayoutCorner(CCornerBase2D& corner) {
 void COverlayManager::LayoutAll() {
     for (auto& [place, corner] : corners_) {
         ApplyFontSizeClass(corner);
-        for (const int id : corner.GetAllTextIndex()) CreateText2D(corner, id);
+        for (const int id : corner.GetAllTextIndex()) {
+CreateText2D(corner, id);
+SetText2DContent(corner, id);
+}
         LayoutCorner(corner);
     }
 }

@@ -62,6 +62,7 @@ private:
         std::string suffix;
         KELOGEOMETRY::Corner corner;
         KVE_OverlayTextInterMode mode;
+        bool mayShorten;  ///< Only a tag's text; never a measured value, or what the host wrote.
 
         std::string Compose() const;
     };
@@ -70,6 +71,7 @@ private:
     const KELOGEOMETRY::CCornerBase2D* GetCorner(int alignment) const;
     void ApplyFontSizeClass(KELOGEOMETRY::CCornerBase2D& corner);
     void CreateText2D(KELOGEOMETRY::CCornerBase2D& corner, int id);
+    void SetText2DContent(KELOGEOMETRY::CCornerBase2D& corner, int id);
     void LayoutCorner(KELOGEOMETRY::CCornerBase2D& corner);
     void LayoutAll();
 

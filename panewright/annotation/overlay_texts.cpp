@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "annotation/roi_measurement.h"
 #include "control/view_agency.h"
 #include "keelbase/number_text.h"
 #include "keelbase/tag_lookup.h"
@@ -33,18 +34,23 @@ constexpr Plane kPlanes[] = {
     {"Coronal", kPosterior, kSuperior, kLeft},
 };
 
-const Plane* FindPlane(KVE_ViewOrientation orientation) {
-    return orientation >= KVEAxial && orientation <= KVECoronal ? &kPlanes[orientation] : nullptr;
-}
-
 const Med_ImageHeader* FirstHeader(const CKeloViewObject& view) {
     const CKeloImage* image = view.GetSeries() ? view.GetSeries()->GetImageAt(0) : nullptr;
     return image ? &image->GetImageHeader()->header : nullptr;
 }
 
+/// How nearly one of the series' axes (columns, rows, slices) runs along a patient axis: 0 to 1.
+double Alignment(const CKeloViewObject& view, int seriesAxis, PatientAxis axis) {
+    const Vec3 direction = view.GetSeries()->GetImageInScanner().GetCol(seriesAxis);
+    return std::abs(view.GetViewAgency()->MapToPlaneAxesOfView(direction)[axis.component]);
+}
+
 /// Null without a series.
 const Plane* ShownPlane(const CKeloViewObject& view) {
-    return FirstHeader(view) ? FindPlane(view.GetViewOrientation()) : nullptr;
+    if (!FirstHeader(view)) return nullptr;
+    if (view.GetSeries()->GetImageCount() > 1) return &kPlanes[view.GetViewOrientation()];
+    // A lone image is shown face-on, whatever orientation the view was given.
+    return std::ranges::max_element(kPlanes, {}, [&](const Plane& plane) { return Alignment(view, 2, plane.across); });
 }
 
 std::string PositionText(const CKeloViewObject& view, Vec3 world, PatientAxis axis, int decimals) {
@@ -52,24 +58,10 @@ std::string PositionText(const CKeloViewObject& view, Vec3 world, PatientAxis ax
     return axis.letters[position > 0 ? 0 : 1] + (": " + FormatFixed(std::abs(position), decimals) + "mm");
 }
 
-/// Which of the series' axes (columns, rows, slices) runs most nearly along a patient axis.
-int SeriesAxisAlong(const CKeloViewObject& view, PatientAxis axis) {
-    const mv_math::Matrix frame = view.GetSeries()->GetImageInScanner();
-    return std::ranges::max({2, 1, 0}, {}, [&](int column) {
-        return std::abs(view.GetViewAgency()->MapToPlaneAxesOfView(frame.GetCol(column))[axis.component]);
-    });
-}
-
 }  // namespace
 
-std::string CutDecimals(double value, int decimals) {
-    const std::string text = FormatFixed(value);
-    const std::size_t point = text.find('.');
-    return point == text.npos ? text : text.substr(0, point + 1 + decimals);
-}
-
-std::string OrientationName(KVE_ViewOrientation orientation) {
-    const Plane* plane = FindPlane(orientation);
+std::string OrientationName(const CKeloViewObject& view) {
+    const Plane* plane = ShownPlane(view);
     return plane ? plane->name : "";
 }
 
@@ -118,9 +110,8 @@ std::string GetCursorPositionText(const CKeloViewObject& view, Vec3 world) {
 std::string ThicknessText(const CKeloViewObject& view, int decimals) {
     const Plane* plane = ShownPlane(view);
     if (!plane) return "";
-    // A lone image is shown face-on, whatever its orientation.
-    const int axis = view.GetSeries()->GetImageCount() == 1 ? 2 : SeriesAxisAlong(view, plane->across);
-    return CutDecimals(view.GetSeries()->GetSpacing()[axis], decimals);
+    const int axis = std::ranges::max({2, 1, 0}, {}, [&](int each) { return Alignment(view, each, plane->across); });
+    return CutNumber(view.GetSeries()->GetSpacing()[axis], decimals);
 }
 
 std::string AcquisitionTimeText(const CKeloViewObject& view) {

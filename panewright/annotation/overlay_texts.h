@@ -6,7 +6,6 @@
 #include "glasspane/command_records.h"
 #include "keelbase/pixel_unit.h"
 #include "keelbase/vec3.h"
-#include "panewright/display.h"
 
 namespace KELOLUMAREX {
 
@@ -15,12 +14,6 @@ class CKeloViewObject;
 
 /// What a volume view shows in place of the name of a plane.
 inline constexpr char kVolumeModeName[] = "MIP";
-
-/// `value` with that many digits after the point, cut and not rounded.
-std::string CutDecimals(double value, int decimals);
-
-/// "Axial", "Sagittal" or "Coronal"; empty for any other value.
-std::string OrientationName(KVE_ViewOrientation orientation);
 
 /// "Oblique" when a label has two letters; otherwise the name of the plane whose edges carry these labels,
 /// or that of a volume view.
@@ -36,6 +29,9 @@ std::string DoseText(int width, int level, const CKeloSeries* series, KVE_PixelW
                      const char* separator);
 
 // The rest are empty while the view has no series.
+
+/// "Axial", "Sagittal" or "Coronal".
+std::string OrientationName(const CKeloViewObject& view);
 
 /// Where the shown slice lies along the patient axis across it, as in "S: 12.50mm".
 std::string GetSlicePositionText(const CKeloViewObject& view);

@@ -1,7 +1,7 @@
 /// The bridge's drawing primitives.
+#include "annotation/shape_drawing.h"
 #include "control/view_agency_commands.h"
 #include "control/view_window.h"
-#include "keelbase/clamp.h"
 #include "keelbase/text.h"
 
 namespace KELOLUMAREX {
@@ -208,8 +208,7 @@ void CViewAgency::SetText3DVisible(int id, bool visible) {
 
 CViewAgency::Size CViewAgency::CreateText2D(Text2DSource& source) {
     Text2DCreateParam text{source.id, source.fontSize, source.position.x, source.position.y};
-    for (int channel = 0; channel < 3; ++channel)
-        text.color[channel] = ClampedCast<uint8_t>(source.color[channel] * 255);
+    ColorBytes(source.color, text.color);
     Send(ViewCommand::CreateText2D, &text);
     source.id = text.id;
     return {text.width, text.height};

@@ -1,0 +1,338 @@
+// The corner texts of the shipped definition file and of the host, from the flat functions to the picture.
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <map>
+
+#include "annotation/overlay_manager.h"
+#include "keelbase/text.h"
+#include "support/comma_locale.h"
+#include "support/view_fixture.h"
+#include "views/view_object.h"
+
+namespace {
+
+using namespace support;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr Size kSize{512, 384};
+
+COverlayManager& OverlayOf(const View& view) {
+    return *static_cast<CKeloViewObject&>(view.Object()).GetOverlayManager();
+}
+
+/// The rows of a place that show something.
+std::vector<std::string> Rows(const View& view, int place) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < OverlayOf(view).GetCornerRowCount(place); ++row) {
+        rows.push_back(OverlayOf(view).GetCornerText(place, row));
+    }
+    std::erase_if(rows, [](const std::string& row) { return row.empty() || row == "\u00a0"; });
+    return rows;
+}
+
+/// Left, right, top and bottom, with blanks between them.
+std::string Labels(const View& view) {
+    return Rows(view, KVEOverlayLeft).at(0) + " " + Rows(view, KVEOverlayRight).at(0) + " " +
+           Rows(view, KVEOverlayTop).at(0) + " " + Rows(view, KVEOverlayBottom).at(0);
+}
+
+Phantom Blank(Phantom phantom) {
+    phantom.value = [](const Voxel&) { return 0; };
+    return phantom;
+}
+
+/// A green text in the centre, where the shipped file has none.
+KVS_OverlayText HostItem(const char* text, int id = 1) {
+    KVS_OverlayText item{.ID = id, .Alignment = KVEOverlayCenter, .Red = 0, .Blue = 0};
+    SetField(item.Middle, text);
+    return item;
+}
+
+void ShowLive(const View& view, KVE_OverlayTextInterMode mode, int row = 0) {
+    const KVS_OverlayText item{.ID = mode, .Alignment = KVEOverlayCenter, .Row = row, .bInteractive = true, .Mode = mode};
+    KV_SetOverlay(view, &item);
+}
+
+class Overlays : public ViewTest {
+protected:
+    Overlays() { UseSettings("[General]\nOverlaySizeBig=20\nOverlaySizeMiddle=14\nOverlaySizeSmall=8\n"); }
+};
+
+TEST_F(Overlays, DescribeAnAxialSliceAtAnyZoomAndInAnyLocale) {
+    const CommaLocale locale;
+    Phantom phantom = CtPhantom();
+    phantom.spacing.z = 2.5;
+    const View view = Show(phantom, KV_CreateView2, kSize);
+    KV_SetSliceIndex(view, 5);
+
+    EXPECT_EQ(Labels(view), "R L A P");
+    EXPECT_THAT(Rows(view, KVEOverlayTopLeft), IsSupersetOf({"Phantom^Paul", "PH001", "M 045Y", "Axial"}));
+    EXPECT_THAT(Rows(view, KVEOverlayTopRight), Contains("120 kV 200 mA"));
+    EXPECT_THAT(Rows(view, KVEOverlayBottomLeft),
+                ElementsAre("6/20", "S: 12.50mm", "Thick: 2.5mm", "FOV: 48.0", "W: 1000 L: 500"));
+
+    KVS_Status_CameraProperty camera = view.Camera();
+    camera.extra[2] /= 2;
+    KV_SetCamera(view, &camera);
+    KV_SetWWWL(view, 400, -40);
+    EXPECT_THAT(Rows(view, KVEOverlayBottomLeft),
+                ElementsAre("6/20", "S: 12.50mm", "Thick: 2.5mm", "FOV: 24.0mm", "W: 400 L: -40"));
+}
+
+TEST_F(Overlays, TheShippedFilesPutTextsOnEveryKindOfViewAndModalityAtAnySize) {
+    UseShippedSettings();
+    for (const Phantom& phantom : {CtPhantom(), MrPhantom(), PetPhantom()}) {
+        MED_STRUCT_SERIES* series = Load(Blank(phantom));
+        for (const Creator create : {KV_CreateView2, KV_CreateSingleSliceView, KV_CreateSingleVRView}) {
+            const View view = Open(create, kSize);
+            KV_SetSeries(view, series);
+            KV_ShowRuler(view, false);
+            for (const auto [width, height] : {kSize, Size{256, 256}}) {
+                KV_MoveView(view, 0, 0, width, height);
+                const Picture picture = view.Capture();
+                for (const auto [x, y] : {Point{0, 0}, {width - 60, 0}, {0, height - 20}, {width - 60, height / 2 - 10}}) {
+                    EXPECT_GT(picture.Crop({x, y, x + 60, y + 20}).Find(Bright(60)).area, 0)
+                        << phantom.modality << " view " << int{view} << " of width " << width << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Overlays, AMarkerOnThePatientsLeftLiesBesideTheLabelLHoweverThePatientLies) {
+    Phantom phantom = CtPhantom();
+    phantom.slices = 3;
+    phantom.value = [](const Voxel& v) { return Distance({v.patient.x, v.patient.y}, {20, 0}) < 4 ? 1000 : 0; };
+    for (const char* position : {"HFS", "HFP", "HFDR", "HFDL", "FFS", "FFP", "FFDR", "FFDL"}) {
+        phantom.patientPosition = position;
+        const View view = Show(phantom, KV_CreateView2, kSize);
+        KV_HideOverlay(view);
+        KV_SetSliceIndexByNearPoint(view, std::array<double, 3>{0, position[0] == 'H' ? 4.0 : -4.0, 0}.data());
+        EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Contains("S: 4.00mm")) << position;
+
+        EXPECT_GT(view.Capture().Find(Bright()).x, 400) << position;
+        EXPECT_EQ(Labels(view), "R L A P") << position;
+        KV_FlipX(view);
+        EXPECT_LT(view.Capture().Find(Bright()).x, 112) << position;
+        EXPECT_EQ(Labels(view), "L R A P") << position;
+    }
+}
+
+TEST_F(Overlays, FollowThePlaneAndATurn) {
+    Phantom phantom = CtPhantom();
+    phantom.spacing = {0.5, 0.75, 2};
+    const View view = Show(phantom, KV_CreateView2, kSize);
+    ShowLive(view, KVEOverlayModeThickness);
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("2.0"));
+
+    const struct {
+        KVE_ViewOrientation plane;
+        const char *name, *labels, *position, *thickness;
+    } planes[] = {
+        {KVESagittal, "Sagittal", "A P S I", "R: 30.00mm", "0.500000"},
+        {KVECoronal, "Coronal", "R L S I", "P: 9.50mm", "0.750000"},
+        {KVEAxial, "Axial", "R L A P", "S: 6.00mm", "2.000000"},
+    };
+    for (const auto& [plane, name, labels, position, thickness] : planes) {
+        KV_SetViewOrientation(view, plane);
+        KV_SetSliceIndex(view, 3);
+        EXPECT_EQ(Labels(view), labels);
+        EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Contains(position));
+        EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre(thickness));
+        EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), name);
+        KV_Rotate(view, 30);
+        EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), "Oblique");
+        KV_Rotate(view, -30);
+        EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), name);
+    }
+}
+
+TEST_F(Overlays, TheThicknessOfASagittalStackIsItsSliceDistance) {
+    Phantom phantom = MrPhantom();
+    phantom.rowDirection = {0, 1, 0};
+    phantom.columnDirection = {0, 0, -1};
+    const View view = Show(phantom, KV_CreateView2, kSize);
+    KV_SetViewOrientation(view, KVESagittal);
+    ShowLive(view, KVEOverlayModeThickness);
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("2.0"));
+}
+
+TEST_F(Overlays, ALoneImageIsNamedAndPlacedByItsOwnPlane) {
+    Phantom scout = ScoutPhantom(ScoutView::Lateral);
+    scout.origin.x = 7;
+    const View view = Show(scout, KV_CreateView2, kSize);
+    EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), "Sagittal");
+    EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Contains("L: 7.00mm"));
+}
+
+TEST_F(Overlays, NoTextsOverlapOrLeaveTheViewEvenWithTheLongestNames) {
+    UseShippedSettings();
+    Phantom phantom = CtPhantom();
+    phantom.origin = {-250, -250, -1200};
+    for (const Tag tag : {tags::PatientName, tags::InstitutionName}) phantom.tags.Set(tag, std::string(64, 'W'));
+    View view = Show(phantom);
+    KV_ShowSelectionBox(view, true);
+    KV_ShowCursorRalativeValue(view, true, KVECursorValueBoth);
+
+    for (const int extent : {256, 360, 481}) {
+        KV_MoveView(view, 0, 0, extent, extent);
+        view.MoveTo({extent / 2, extent / 2});
+        ASSERT_THAT(Rows(view, KVEOverlayBottomRight), Not(IsEmpty()));
+
+        // A text that is overlapped or cut off cannot be picked in all of its box.
+        std::map<const KELOGEOMETRY::CText*, int> areas;
+        for (int i = 0; i < extent * extent; ++i) ++areas[OverlayOf(view).PickText(i % extent, i / extent)];
+        areas.erase(nullptr);
+        EXPECT_GT(areas.size(), 18u);
+        for (const auto& [text, area] : areas) {
+            EXPECT_EQ(area, text->GetWidth() * text->GetHeight()) << "item " << text->GetID() << " at " << extent;
+        }
+    }
+}
+
+TEST_F(Overlays, FollowAnImagePropertyWithoutTellingTheHost) {
+    const View first = Show(CtPhantom()), second = Show(CtPhantom());
+    KV_SetWWWL(first, 300, 30);
+    KV_FlipX(first);
+    KVS_Status_ImageProperty property{};
+    KV_GetImageProperty(first, &property);
+    KV_SetImageProperty(second, &property);
+
+    EXPECT_EQ(Labels(second), "L R A P");
+    EXPECT_THAT(Rows(second, KVEOverlayBottomLeft), Contains("W: 300 L: 30"));
+    EXPECT_THAT(second.Statuses(KVE_Status_WWWL), IsEmpty());
+}
+
+TEST_F(Overlays, PetShowsItsRangeAndTheValueUnderTheCursorInItsUnit) {
+    View view = Show(PetPhantom(), KV_CreateView2, kSize);
+    KV_SetWWWL(view, 10000, 5000);
+    EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--2.76 g/ml");
+    EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Not(Contains(testing::HasSubstr("W: "))));
+
+    KV_ShowSelectionBox(view, true);
+    ShowLive(view, KVEOverlayModePETPixelValue, 0);
+    ShowLive(view, KVEOverlayModePETPixelBodyPos, 1);
+    view.MoveTo({256 + 22 * 8, 191 - 15 * 8});
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("5.52", testing::MatchesRegex("A: 15\\..mm L: 22\\..mm")));
+
+    KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
+    EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--10.00 kBq/ml");
+    view.MoveTo({100, 300});
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), Contains("5.00"));
+    view.Leave();
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), IsEmpty());
+}
+
+TEST_F(Overlays, TheCursorValueShowsOnRequestAndOnlyOverTheImage) {
+    View view = Show(CtPhantom(), KV_CreateView2, {700, 384});
+    KV_ShowSelectionBox(view, true);
+    const Point block{350 + 22 * 8, 191 - 15 * 8};
+    view.MoveTo({block.x + 1, block.y});
+    EXPECT_THAT(Rows(view, KVEOverlayBottomRight), IsEmpty());
+
+    const std::pair<KVE_CursorValue, const char*> choices[] = {
+        {KVECursorValuePixel, "Pixel=2000.0"},
+        {KVECursorValuePosition, "X=22\\..,Y=-?0.0,Z=15\\.."},
+        {KVECursorValueBoth, "X=22\\..,Y=-?0.0,Z=15\\.. Pixel=2000.0"},
+    };
+    for (const auto& [choice, text] : choices) {
+        KV_ShowCursorRalativeValue(view, true, choice);
+        view.MoveTo({20, 100});
+        EXPECT_THAT(Rows(view, KVEOverlayBottomRight), IsEmpty());
+        view.MoveTo(block);
+        EXPECT_THAT(Rows(view, KVEOverlayBottomRight), ElementsAre(testing::MatchesRegex(text)));
+    }
+}
+
+TEST_F(Overlays, AHostsItemIsDrawnInItsPlaceAndColourUntilRemoved) {
+    const View view = Show(Blank(CtPhantom()), KV_CreateView2, kSize);
+    const Picture before = view.Capture();
+    KVS_OverlayText item = HostItem("Hello");
+    KV_SetOverlay(view, &item);
+    const Blob centred = view.Screen().Find(Near({0, 255, 0}));
+    EXPECT_NEAR(centred.x, 256, 6);
+    EXPECT_NEAR(centred.y, 192, 6);
+    EXPECT_EQ(OverlayOf(view).GetTextIdentity(OverlayOf(view).PickText(256, 192)), item.ID);
+    EXPECT_THAT(Rows(Show(CtPhantom()), KVEOverlayCenter), ElementsAre("Hello"));
+
+    item.Alignment = KVEOverlayBottomRight;
+    KV_SetOverlay(view, &item);
+    const Rect moved = view.Screen().Find(Near({0, 255, 0})).bounds;
+    EXPECT_EQ(moved.Width(), centred.bounds.Width());
+    EXPECT_NEAR(moved.right, 512 - 5, 3);
+    EXPECT_NEAR(moved.bottom, 384 - 10, 5);
+
+    KV_RemoveOverlay(view, item.ID);
+    EXPECT_EQ(view.Capture(), before);
+    KV_RemoveAllOverlay(view);
+    EXPECT_EQ(view.Capture().Find(Bright(1)).area, 0);
+    EXPECT_EQ(Show(Blank(CtPhantom())).Capture().Find(Bright(1)).area, 0);
+}
+
+TEST_F(Overlays, AHostsItemMayBeUnterminatedMisplacedOrTakeALiveItemsId) {
+    const View view = Show(CtPhantom(), KV_CreateView2, kSize);
+    KV_SetOverlay(view, nullptr);
+    KVS_OverlayText item = HostItem("never shown", -1);
+    KV_SetOverlay(view, &item);
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), IsEmpty());
+
+    item = {.ID = 1, .Alignment = 99, .Row = INT32_MAX};
+    std::memset(item.Prefix, 'p', sizeof item.Prefix);
+    std::memset(item.Middle, 'm', sizeof item.Middle);
+    KV_SetOverlay(view, &item);
+    EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), std::string(19, 'p') + std::string(108, 'm'));
+
+    ShowLive(view, KVEOverlayModeSliceNumber);
+    item = HostItem("fixed", KVEOverlayModeSliceNumber);
+    KV_SetOverlay(view, &item);
+    KV_MoveToNextSlice(view);
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("fixed"));
+}
+
+TEST_F(Overlays, TheFontFollowsTheViewsSizeAndASizeOfZeroHidesUntilShown) {
+    UseSettings("[General]\nOverlaySizeBig=40\nOverlaySizeMiddle=20\nOverlaySizeSmall=0\n");
+    const View view = Show(Blank(CtPhantom()), KV_CreateView2, kSize);
+    const KVS_OverlayText item = HostItem("H");
+    KV_SetOverlay(view, &item);
+    const auto letterHeightAt = [&](int width, int height) {
+        KV_MoveView(view, 0, 0, width, height);
+        return view.Capture().Find(Near({0, 255, 0})).bounds.Height();
+    };
+
+    const int big = letterHeightAt(481, 361);
+    EXPECT_GT(big, 20);
+    EXPECT_NEAR(letterHeightAt(480, 600), big / 2, 1);
+    EXPECT_NEAR(letterHeightAt(600, 270), big / 2, 1);
+    EXPECT_EQ(letterHeightAt(359, 269), 0);
+    EXPECT_EQ(letterHeightAt(800, 600), 0);
+    KV_ShowOverlay(view);
+    EXPECT_EQ(letterHeightAt(800, 600), big);
+}
+
+TEST_F(Overlays, TheSettingsCanGiveAllTextsTheColourOfTheModality) {
+    UseSettings("[General]\nOverlaySizeBig=20\nOverlayColorSetInAll=1\nOverlayColorCT=255,0,0\nOverlayColorPET=0,0,255\n");
+    for (const auto& [phantom, color] : {std::pair{MrPhantom(), Rgb{255, 0, 0}}, {PetPhantom(), {0, 0, 255}}}) {
+        const Picture picture = Show(Blank(phantom), KV_CreateView2, kSize).Capture();
+        EXPECT_GT(picture.Find(Near(color)).area, 0);
+        EXPECT_EQ(picture.Find(Bright()).area, 0);
+    }
+}
+
+TEST_F(Overlays, FollowAPaneThatMovesInItsWindow) {
+    const View view = Show(Blank(CtPhantom()), KV_CreateView2, kSize);
+    const KVS_OverlayText item = HostItem("H");
+    KV_SetOverlay(view, &item);
+    for (const auto [x, y] : {Point{0, 0}, {200, 80}}) {
+        view.Object().SetViewRect(x, y, 300, 300);
+        view.Object().Render(true);
+        const Blob letter = view.Screen().Find(Near({0, 255, 0}));
+        EXPECT_NEAR(letter.x, x + 150, 3);
+        EXPECT_NEAR(letter.y, y + 150, 3);
+    }
+}
+
+}  // namespace
