@@ -73,14 +73,14 @@ TEST_F(Overlays, DescribeAnAxialSliceAtAnyZoomAndInAnyLocale) {
     EXPECT_THAT(Rows(view, KVEOverlayTopLeft), IsSupersetOf({"Phantom^Paul", "PH001", "M 045Y", "Axial"}));
     EXPECT_THAT(Rows(view, KVEOverlayTopRight), Contains("120 kV 200 mA"));
     EXPECT_THAT(Rows(view, KVEOverlayBottomLeft),
-                ElementsAre("6/20", "S: 12.50mm", "Thick: 2.5mm", "FOV: 48.0", "W: 1000 L: 500"));
+                ElementsAre("6/20", "S: 12.50mm", "Thick: 2.5mm", "Zoom: 48.0", "W: 1000 L: 500"));
 
     KVS_Status_CameraProperty camera = view.Camera();
     camera.extra[2] /= 2;
     KV_SetCamera(view, &camera);
     KV_SetWWWL(view, 400, -40);
     EXPECT_THAT(Rows(view, KVEOverlayBottomLeft),
-                ElementsAre("6/20", "S: 12.50mm", "Thick: 2.5mm", "FOV: 24.0mm", "W: 400 L: -40"));
+                ElementsAre("6/20", "S: 12.50mm", "Thick: 2.5mm", "Zoom: 24.0mm", "W: 400 L: -40"));
 }
 
 TEST_F(Overlays, TheShippedFilesPutTextsOnEveryKindOfViewAndModalityAtAnySize) {
@@ -95,7 +95,7 @@ TEST_F(Overlays, TheShippedFilesPutTextsOnEveryKindOfViewAndModalityAtAnySize) {
                 KV_MoveView(view, 0, 0, width, height);
                 const Picture picture = view.Capture();
                 for (const auto [x, y] : {Point{0, 0}, {width - 60, 0}, {0, height - 20}, {width - 60, height / 2 - 10}}) {
-                    EXPECT_GT(picture.Crop({x, y, x + 60, y + 20}).Find(Bright(60)).area, 0)
+                    EXPECT_GT(picture.Crop({x, y, x + 60, y + 20}).Find(Colored()).area, 0)
                         << phantom.modality << " view " << int{view} << " of width " << width << " at " << x << ", " << y;
                 }
             }
@@ -194,6 +194,19 @@ TEST_F(Overlays, NoTextsOverlapOrLeaveTheViewEvenWithTheLongestNames) {
     }
 }
 
+TEST_F(Overlays, AVolumeViewNamesItsModeAndTheRarerValuesComeFromTheHeader) {
+    Phantom phantom = CtPhantom();
+    phantom.tags.Set(tags::AcquisitionTime, "101530");
+    const View view = Show(phantom, KV_CreateSingleVRView, {64, 64});
+    for (const auto mode : {KVEOverlayModeViewerMode, KVEOverlayModeDynamicPETImageTime, KVEOverlayModeKVP, KVEOverlayModeAge, KVEOverlayModeDose}) {
+        ShowLive(view, mode, mode);
+    }
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("MIP", "101530", "45"));
+    KV_FlipX(view);
+    EXPECT_EQ(Labels(view), "L R S I");
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), Contains("MIP"));
+}
+
 TEST_F(Overlays, FollowAnImagePropertyWithoutTellingTheHost) {
     const View first = Show(CtPhantom()), second = Show(CtPhantom());
     KV_SetWWWL(first, 300, 30);
@@ -260,6 +273,7 @@ TEST_F(Overlays, AHostsItemIsDrawnInItsPlaceAndColourUntilRemoved) {
     EXPECT_THAT(Rows(Show(CtPhantom()), KVEOverlayCenter), ElementsAre("Hello"));
 
     item.Alignment = KVEOverlayBottomRight;
+    item.Row = 99;
     KV_SetOverlay(view, &item);
     const Rect moved = view.Screen().Find(Near({0, 255, 0})).bounds;
     EXPECT_EQ(moved.Width(), centred.bounds.Width());
@@ -318,7 +332,7 @@ TEST_F(Overlays, TheSettingsCanGiveAllTextsTheColourOfTheModality) {
     for (const auto& [phantom, color] : {std::pair{MrPhantom(), Rgb{255, 0, 0}}, {PetPhantom(), {0, 0, 255}}}) {
         const Picture picture = Show(Blank(phantom), KV_CreateView2, kSize).Capture();
         EXPECT_GT(picture.Find(Near(color)).area, 0);
-        EXPECT_EQ(picture.Find(Bright()).area, 0);
+        EXPECT_EQ(picture.Find([](Rgb pixel) { return pixel.g > 0; }).area, 0);
     }
 }
 

@@ -116,6 +116,16 @@ TEST_F(RenderBridge, TheSeedIsHitNearItOnTheScreenOrInTheShownPlane) {
     EXPECT_FALSE(agency.HitTestVolumeSeed({128, 96 + 12}));
 }
 
+TEST_F(RenderBridge, ALongScreenTextIsCutBetweenCharacters) {
+    CViewAgency& agency = AgencyOf(Open());
+    Text2DSource text;
+    agency.CreateText2D(text);
+    const std::string start(254, 'i');
+    const Size kept = agency.SetText2DContent(text.id, start);
+    EXPECT_EQ(agency.SetText2DContent(text.id, start + "é and more"), kept);
+    EXPECT_GT(agency.SetText2DContent(text.id, start + "e and more").width, kept.width);
+}
+
 TEST_F(RenderBridge, DoesNothingOnceItsRenderViewIsGone) {
     const int index = CreateRenderView(nullptr)->GetViewIndex();
     const SeriesRef series = CtPhantom().LoadSeries();
