@@ -18,7 +18,8 @@ protected:
         if (std::getenv("BARE_INSTALLATION")) return check();
         fs::copy_file(windowing::LibraryFolder() / "libWindowing.so", folder / "libWindowing.so");
         const std::string command = "BARE_INSTALLATION=1 LD_LIBRARY_PATH='" + folder.Path() + "' '" +
-                                    fs::read_symlink("/proc/self/exe").string() + "' --gtest_filter=BareInstallation." +
+                                    fs::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=BareInstallation." +
                                     testing::UnitTest::GetInstance()->current_test_info()->name();
         EXPECT_EQ(std::system(command.c_str()), 0);
     }

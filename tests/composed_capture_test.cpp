@@ -7,13 +7,16 @@ using namespace support;
 
 class ComposedCapture : public ViewTest {
 protected:
-    ComposedCapture() { UseSettings("[General]\nCaptureScale=false\nOverlaySizeSmall=9\nRularVisible=true\n"); }
+    ComposedCapture() {
+        UseSettings("[General]\nCaptureScale=false\nOverlaySizeSmall=9\nRularVisible=true\n");
+    }
 
     static int Ink(const Picture& picture, Rect rect) { return picture.Crop(rect).Find(Bright(128)).area; }
 
     /// Twice the view's size, with bands of 144 pixels at the sides.
     static constexpr Size kWanted{800, 384};
-    static constexpr Rect kTopLeft{0, 0, 140, 100}, kBottomLeft{0, 260, 140, 384}, kBottomRight{660, 260, 800, 384};
+    static constexpr Rect kTopLeft{0, 0, 140, 100}, kBottomLeft{0, 260, 140, 384},
+        kBottomRight{660, 260, 800, 384};
 };
 
 TEST_F(ComposedCapture, FitsThePictureAndBurnsInTheTextsAndATrueScale) {

@@ -107,4 +107,22 @@ TEST_F(Magnifier, StaysAwayFromAVolumeAndOutlivesItsView) {
     ExpectMagnified(next, 1.75);
 }
 
+TEST_F(Magnifier, IsBlackOffTheImageAndHidesAtTheViewsEdge) {
+    View view = ShowMarker(CtPhantom(), 100);
+    KV_MoveView(view, 0, 0, 520, kSize.height);
+    KV_SetLookupTable(view, KVELUTBWInverse);
+    const Picture plain = view.Screen();
+
+    view.MoveTo({60, 100});
+    view.Press();
+    EXPECT_EQ(view.Screen().Find(Near({0, 0, 0})).bounds, (Rect{20, 61, 100, 141}));
+    view.MoveTo({0, 100});
+    EXPECT_EQ(view.Screen(), plain);
+}
+
+TEST_F(Magnifier, MovesToTheViewThatIsPressed) {
+    View first = ShowMarker(CtPhantom(), 100), second = ShowMarker(CtPhantom(), 100);
+    for (View* view : {&first, &second, &first}) ExpectMagnified(*view, 2);
+}
+
 }  // namespace

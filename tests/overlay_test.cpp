@@ -53,7 +53,8 @@ KVS_OverlayText HostItem(const char* text, int id = 1) {
 }
 
 void ShowLive(const View& view, KVE_OverlayTextInterMode mode, int row = 0) {
-    const KVS_OverlayText item{.ID = mode, .Alignment = KVEOverlayCenter, .Row = row, .bInteractive = true, .Mode = mode};
+    const KVS_OverlayText item{
+        .ID = mode, .Alignment = KVEOverlayCenter, .Row = row, .bInteractive = true, .Mode = mode};
     KV_SetOverlay(view, &item);
 }
 
@@ -94,9 +95,11 @@ TEST_F(Overlays, TheShippedFilesPutTextsOnEveryKindOfViewAndModalityAtAnySize) {
             for (const auto [width, height] : {kSize, Size{256, 256}}) {
                 KV_MoveView(view, 0, 0, width, height);
                 const Picture picture = view.Capture();
-                for (const auto [x, y] : {Point{0, 0}, {width - 60, 0}, {0, height - 20}, {width - 60, height / 2 - 10}}) {
+                for (const auto [x, y] :
+                     {Point{0, 0}, {width - 60, 0}, {0, height - 20}, {width - 60, height / 2 - 10}}) {
                     EXPECT_GT(picture.Crop({x, y, x + 60, y + 20}).Find(Colored()).area, 0)
-                        << phantom.modality << " view " << int{view} << " of width " << width << " at " << x << ", " << y;
+                        << phantom.modality << " view " << int{view} << " of width " << width << " at " << x
+                        << ", " << y;
                 }
             }
         }
@@ -106,12 +109,15 @@ TEST_F(Overlays, TheShippedFilesPutTextsOnEveryKindOfViewAndModalityAtAnySize) {
 TEST_F(Overlays, AMarkerOnThePatientsLeftLiesBesideTheLabelLHoweverThePatientLies) {
     Phantom phantom = CtPhantom();
     phantom.slices = 3;
-    phantom.value = [](const Voxel& v) { return Distance({v.patient.x, v.patient.y}, {20, 0}) < 4 ? 1000 : 0; };
+    phantom.value = [](const Voxel& v) {
+        return Distance({v.patient.x, v.patient.y}, {20, 0}) < 4 ? 1000 : 0;
+    };
     for (const char* position : {"HFS", "HFP", "HFDR", "HFDL", "FFS", "FFP", "FFDR", "FFDL"}) {
         phantom.patientPosition = position;
         const View view = Show(phantom, KV_CreateView2, kSize);
         KV_HideOverlay(view);
-        KV_SetSliceIndexByNearPoint(view, std::array<double, 3>{0, position[0] == 'H' ? 4.0 : -4.0, 0}.data());
+        KV_SetSliceIndexByNearPoint(view,
+                                    std::array<double, 3>{0, position[0] == 'H' ? 4.0 : -4.0, 0}.data());
         EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Contains("S: 4.00mm")) << position;
 
         EXPECT_GT(view.Capture().Find(Bright()).x, 400) << position;
@@ -173,7 +179,8 @@ TEST_F(Overlays, NoTextsOverlapOrLeaveTheViewEvenWithTheLongestNames) {
     UseShippedSettings();
     Phantom phantom = CtPhantom();
     phantom.origin = {-250, -250, -1200};
-    for (const Tag tag : {tags::PatientName, tags::InstitutionName}) phantom.tags.Set(tag, std::string(64, 'W'));
+    for (const Tag tag : {tags::PatientName, tags::InstitutionName})
+        phantom.tags.Set(tag, std::string(64, 'W'));
     View view = Show(phantom);
     KV_ShowSelectionBox(view, true);
     KV_ShowCursorRalativeValue(view, true, KVECursorValueBoth);
@@ -189,7 +196,8 @@ TEST_F(Overlays, NoTextsOverlapOrLeaveTheViewEvenWithTheLongestNames) {
         areas.erase(nullptr);
         EXPECT_GT(areas.size(), 18u);
         for (const auto& [text, area] : areas) {
-            EXPECT_EQ(area, text->GetWidth() * text->GetHeight()) << "item " << text->GetID() << " at " << extent;
+            EXPECT_EQ(area, text->GetWidth() * text->GetHeight())
+                << "item " << text->GetID() << " at " << extent;
         }
     }
 }
@@ -198,7 +206,8 @@ TEST_F(Overlays, AVolumeViewNamesItsModeAndTheRarerValuesComeFromTheHeader) {
     Phantom phantom = CtPhantom();
     phantom.tags.Set(tags::AcquisitionTime, "101530");
     const View view = Show(phantom, KV_CreateSingleVRView, {64, 64});
-    for (const auto mode : {KVEOverlayModeViewerMode, KVEOverlayModeDynamicPETImageTime, KVEOverlayModeKVP, KVEOverlayModeAge, KVEOverlayModeDose}) {
+    for (const auto mode : {KVEOverlayModeViewerMode, KVEOverlayModeDynamicPETImageTime, KVEOverlayModeKVP,
+                            KVEOverlayModeAge, KVEOverlayModeDose}) {
         ShowLive(view, mode, mode);
     }
     EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("MIP", "101530", "45"));
@@ -230,7 +239,8 @@ TEST_F(Overlays, PetShowsItsRangeAndTheValueUnderTheCursorInItsUnit) {
     ShowLive(view, KVEOverlayModePETPixelValue, 0);
     ShowLive(view, KVEOverlayModePETPixelBodyPos, 1);
     view.MoveTo({256 + 22 * 8, 191 - 15 * 8});
-    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("5.52", testing::MatchesRegex("A: 15\\..mm L: 22\\..mm")));
+    EXPECT_THAT(Rows(view, KVEOverlayCenter),
+                ElementsAre("5.52", testing::MatchesRegex("A: 15\\..mm L: 22\\..mm")));
 
     KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
     EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--10.00 kBq/ml");
@@ -328,8 +338,11 @@ TEST_F(Overlays, TheFontFollowsTheViewsSizeAndASizeOfZeroHidesUntilShown) {
 }
 
 TEST_F(Overlays, TheSettingsCanGiveAllTextsTheColourOfTheModality) {
-    UseSettings("[General]\nOverlaySizeBig=20\nOverlayColorSetInAll=1\nOverlayColorCT=255,0,0\nOverlayColorPET=0,0,255\n");
-    for (const auto& [phantom, color] : {std::pair{MrPhantom(), Rgb{255, 0, 0}}, {PetPhantom(), {0, 0, 255}}}) {
+    UseSettings(
+        "[General]\nOverlaySizeBig=20\nOverlayColorSetInAll=1\nOverlayColorCT=255,0,0\nOverlayColorPET=0,0,"
+        "255\n");
+    for (const auto& [phantom, color] :
+         {std::pair{MrPhantom(), Rgb{255, 0, 0}}, {PetPhantom(), {0, 0, 255}}}) {
         const Picture picture = Show(Blank(phantom), KV_CreateView2, kSize).Capture();
         EXPECT_GT(picture.Find(Near(color)).area, 0);
         EXPECT_EQ(picture.Find([](Rgb pixel) { return pixel.g > 0; }).area, 0);

@@ -79,7 +79,8 @@ TEST_F(RenderBridge, NeverWorksFromAStaleWindow) {
 TEST_F(RenderBridge, ZoomKeepsWithinItsInclusiveLimitsInEitherDirection) {
     UseSettings("[General]\nZoomScopeMin=12\nZoomScopeMax=48\nZoomDirection=true\n");
     const View view = Show(CtPhantom());
-    for (const auto& [factor, halfHeight] : {std::pair{2.0, 12}, {1.01, 12}, {0.25, 48}, {0.99, 48}, {0, 48}, {-2, 48}}) {
+    for (const auto& [factor, halfHeight] :
+         {std::pair{2.0, 12}, {1.01, 12}, {0.25, 48}, {0.99, 48}, {0, 48}, {-2, 48}}) {
         AgencyOf(view).Zoom(factor);
         EXPECT_EQ(view.Camera().extra[2], halfHeight) << "after " << factor;
     }

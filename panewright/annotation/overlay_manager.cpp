@@ -29,7 +29,8 @@ Corner AlignmentToCorner(int alignment) {
 }
 
 bool IsAtAnEndOfAnEdge(Corner corner) {
-    return corner == Corner::TopLeft || corner == Corner::TopRight || corner == Corner::BottomLeft || corner == Corner::BottomRight;
+    return corner == Corner::TopLeft || corner == Corner::TopRight || corner == Corner::BottomLeft ||
+           corner == Corner::BottomRight;
 }
 
 KELOGEOMETRY::Color ItemColor(const KVS_OverlayText& item) {
@@ -70,7 +71,7 @@ void COverlayManager::AddOverlayText(const KVS_OverlayText& item) {
                        .suffix = ItemText(item.Suffix),
                        .corner = corner.GetAlignmentPoint(),
                        .mode = item.bInteractive ? item.Mode : KVEOverlayModeNone,
- .mayShorten = !item.bInteractive && item.TextSource == KVEOverlayDicomTag};
+                       .mayShorten = !item.bInteractive && item.TextSource == KVEOverlayDicomTag};
     if (item.bInteractive) {
         BindLiveValue(item.ID, item.Mode);
     } else {
@@ -101,8 +102,7 @@ std::optional<std::string> COverlayManager::FirstText(KVE_OverlayTextInterMode m
     };
     switch (mode) {
     case KVEOverlayModeViewerMode:
-        return agency_.GetRenderType() == RenderType::Volume ? kVolumeModeName
-                                                             : OrientationName(view_);
+        return agency_.GetRenderType() == RenderType::Volume ? kVolumeModeName : OrientationName(view_);
     case KVEOverlayModeSliceNumber: return SliceNumberText(agency_.GetSliceIndex(), agency_.GetSliceCount());
     case KVEOverlayModeSlicePosition: return GetSlicePositionText(view_);
     case KVEOverlayModeOrientationCharTop: return label(OrientationLabels::Top);
@@ -283,9 +283,9 @@ void COverlayManager::LayoutAll() {
     for (auto& [place, corner] : corners_) {
         ApplyFontSizeClass(corner);
         for (const int id : corner.GetAllTextIndex()) {
-CreateText2D(corner, id);
-SetText2DContent(corner, id);
-}
+            CreateText2D(corner, id);
+            SetText2DContent(corner, id);
+        }
         LayoutCorner(corner);
     }
 }

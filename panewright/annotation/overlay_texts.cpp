@@ -50,7 +50,8 @@ const Plane* ShownPlane(const CKeloViewObject& view) {
     if (!FirstHeader(view)) return nullptr;
     if (view.GetSeries()->GetImageCount() > 1) return &kPlanes[view.GetViewOrientation()];
     // A lone image is shown face-on, whatever orientation the view was given.
-    return std::ranges::max_element(kPlanes, {}, [&](const Plane& plane) { return Alignment(view, 2, plane.across); });
+    return std::ranges::max_element(kPlanes, {},
+                                    [&](const Plane& plane) { return Alignment(view, 2, plane.across); });
 }
 
 std::string PositionText(const CKeloViewObject& view, Vec3 world, PatientAxis axis, int decimals) {
@@ -110,7 +111,8 @@ std::string GetCursorPositionText(const CKeloViewObject& view, Vec3 world) {
 std::string ThicknessText(const CKeloViewObject& view, int decimals) {
     const Plane* plane = ShownPlane(view);
     if (!plane) return "";
-    const int axis = std::ranges::max({2, 1, 0}, {}, [&](int each) { return Alignment(view, each, plane->across); });
+    const int axis =
+        std::ranges::max({2, 1, 0}, {}, [&](int each) { return Alignment(view, each, plane->across); });
     return CutNumber(view.GetSeries()->GetSpacing()[axis], decimals);
 }
 
