@@ -134,10 +134,9 @@ bool dcmReader::readDicomTagString(uint16_t group, uint16_t element, std::string
     for (const bool insideSequences : {false, true}) {
         DcmElement* found = nullptr;
         if (m_file->getDataset()->findAndGetElement({group, element}, found, insideSequences).bad()) continue;
-        if (auto text = TextOf(*found)) {
-            value = *text;
-            return true;
-        }
+        const auto text = TextOf(*found);
+        if (text) value = *text;
+        return text.has_value();
     }
     return false;
 }

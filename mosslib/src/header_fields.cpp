@@ -58,8 +58,7 @@ bool ReadSize(DicomFile& file, Med_ImageHeader& header) {
     // Pixel Spacing gives the distance between rows first.
     header.widthMM = static_cast<float>(header.columns * spacing[1]);
     header.heightMM = static_cast<float>(header.rows * spacing[0]);
-    const auto isExtent = [](float mm) { return std::isnormal(mm) && mm > 0; };
-    return isExtent(header.widthMM) && isExtent(header.heightMM);
+    return HasUsableGeometry(header);
 }
 
 void ReadDicomTag(DicomFile& file, Med_DicomTagInfo& table) {
@@ -81,6 +80,12 @@ std::vector<double> ValuesOr(const std::string& text, std::vector<double> fallba
 
 }  // namespace
 
+bool HasUsableGeometry(const Med_ImageHeader& header) {
+    const auto isExtent = [](float mm) { return std::isnormal(mm) && mm > 0; };
+    return isExtent(header.widthMM) && isExtent(header.heightMM) && IsFinite(Vec3::From(header.position)) &&
+           IsFinite(Vec3::From(header.orientation)) && IsFinite(Vec3::From(header.orientation + 3));
+}
+
 bool ReadSeriesFields(DicomFile& file, LoadPath path, Med_ImageHeader& header) {
     if (!ReadSize(file, header)) return false;
     SetField(header.manufacturer, file.Text(dicom::Manufacturer));
@@ -100,8 +105,7 @@ bool ReadSliceFields(DicomFile& file, LoadPath path, Med_ImageHeader& header) {
     SetField(header.instanceNumber, file.Text(dicom::InstanceNumber));
     header.rescaleSlope = file.Number(dicom::RescaleSlope);
     header.rescaleIntercept = file.Number(dicom::RescaleIntercept);
-    return IsFinite(Vec3::From(header.position)) && IsFinite(Vec3::From(header.orientation)) &&
-           IsFinite(Vec3::From(header.orientation + 3));
+    return HasUsableGeometry(header);
 }
 
 }  // namespace KELOLUMAREX

@@ -13,6 +13,9 @@ enum class LoadPath {
     Alignment,
 };
 
+/// Whether the extents are positive, and they, the orientation and the position finite.
+bool HasUsableGeometry(const Med_ImageHeader& header);
+
 /// What the slices of a series share: patient, study, posture, size, extents and the tag table.
 /// False without a size, or without two positive pixel spacings.
 bool ReadSeriesFields(DicomFile& file, LoadPath path, Med_ImageHeader& header);

@@ -6,6 +6,7 @@
 
 #include "keelbase/text.h"
 #include "mosslib/image_convertor.h"
+#include "src/header_fields.h"
 #include "src/slice_list.h"
 
 namespace KELOLUMAREX {
@@ -105,14 +106,16 @@ bool ReadVolume(std::istream& file, const MED_STRUCT_SERIES& record) {
     return file.read(static_cast<char*>(record.pixel), PixelBytes(record.images[0]) * record.count).good();
 }
 
-/// Numbers the slices from 0 and places each `step` beyond the one before.
-void StackSlices(const MED_STRUCT_SERIES& record, Vec3 step) {
+/// Numbers the slices from 0 and places each `step` beyond the one before. False unless they then have a
+/// finite place and a positive extent.
+bool StackSlices(const MED_STRUCT_SERIES& record, Vec3 step) {
     const Vec3 first = Vec3::From(record.images[0].header.position);
     for (int k = 0; k < record.count; ++k) {
         Med_ImageHeader& header = record.images[k].header;
         SetField(header.instanceNumber, std::to_string(k));
         (first + step * k).CopyTo(header.position);
     }
+    return HasUsableGeometry(record.images[record.count - 1].header);
 }
 
 void TerminateTexts(Med_ImageHeader& header) {
@@ -163,7 +166,7 @@ bool CImageConvertor::WriteDCMFolderTOBinaryFile(const char* folder, const char*
            WriteBinaryFile(file3, record, ways[2]);
 }
 
-void CImageConvertor::ReadBinaryFile(const char* path, MED_STRUCT_SERIES* series) {
+void CImageConvertor::ReadBinaryFile(const char* path, MED_STRUCT_SERIES* series) try {
     if (!series) return;
     series->count = 0;
     const uint64_t length = FileLength(path);
@@ -177,15 +180,16 @@ void CImageConvertor::ReadBinaryFile(const char* path, MED_STRUCT_SERIES* series
 
     TerminateTexts(head.header);
     OwnedSeries record(AllocateSeries(head.header, head.sliceCount, head.isFloat));
-    if (!ReadVolume(file, record)) return;
-    StackSlices(record, Vec3::From(head.direction) * head.sliceSpacing);
+    if (!ReadVolume(file, record) || !StackSlices(record, Vec3::From(head.direction) * head.sliceSpacing))
+        return;
     *series = record.Release();
+} catch (const std::bad_alloc&) {
+    series->count = 0;
 }
 
-CKeloSeries* CImageConvertor::LoadRawDataFile(const int32_t* dims, const double* spacing, const char* path) {
-    if (!dims || !spacing) return nullptr;
-    const auto isSpacing = [](double mm) { return std::isfinite(mm) && mm > 0; };
-    if (!std::all_of(spacing, spacing + 3, isSpacing)) return nullptr;
+CKeloSeries* CImageConvertor::LoadRawDataFile(const int32_t* dims, const double* spacing,
+                                              const char* path) try {
+    if (!dims || !spacing || !(spacing[2] > 0)) return nullptr;
     if (std::min({dims[0], dims[1], dims[2]}) < 1 || std::max(dims[0], dims[1]) > UINT16_MAX) return nullptr;
     const uint64_t sampleCount = uint64_t{1} * dims[0] * dims[1] * dims[2];
     const uint64_t length = FileLength(path);
@@ -193,11 +197,12 @@ CKeloSeries* CImageConvertor::LoadRawDataFile(const int32_t* dims, const double*
 
     OwnedSeries record(AllocateSeries(RawHeader(dims, Vec3::From(spacing)), dims[2], true));
     std::ifstream file(path, std::ios::binary);
-    if (!ReadVolume(file, record)) return nullptr;
+    if (!ReadVolume(file, record) || !StackSlices(record, {0, 0, spacing[2]})) return nullptr;
     StretchSmallRange({static_cast<float*>(record.pixel), sampleCount});
-    StackSlices(record, {0, 0, spacing[2]});
     auto series = std::make_unique<CKeloSeries>();
     return series->Adopt(std::move(record)) == 0 ? series.release() : nullptr;
+} catch (const std::bad_alloc&) {
+    return nullptr;
 }
 
 }  // namespace KELOLUMAREX

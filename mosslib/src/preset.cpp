@@ -1,5 +1,7 @@
 #include "mosslib/preset.h"
 
+#include <stdexcept>
+
 #include "keelbase/clamp.h"
 #include "keelbase/number_text.h"
 #include "keelbase/text.h"

@@ -3,7 +3,6 @@
 #include <vtkSmartPointer.h>
 #include <vtkXMLDataElement.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>

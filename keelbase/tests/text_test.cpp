@@ -1,0 +1,77 @@
+#include "keelbase/text.h"
+
+#include <gmock/gmock.h>
+
+#include "keelbase/clamp.h"
+#include "keelbase/number_text.h"
+#include "keelbase/object.h"
+#include "support/decimal_comma.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+TEST(Text, ConvertsCharactersOfEveryLength) {
+    const std::string narrow = "aü患😀";
+    EXPECT_EQ(ToUtf16(narrow), u"aü患😀");
+    EXPECT_EQ(ToUtf8(u"aü患😀"), narrow);
+    EXPECT_EQ(CountCharacters(narrow), 4u);
+    EXPECT_EQ(CutToCharacters(narrow, 3), "aü患");
+}
+
+TEST(Text, BytesThatAreNotUtf8AreLatin1) {
+    EXPECT_EQ(ToUtf16("M\xFCller^Ren\xE9"), u"Müller^René");
+    EXPECT_EQ(ToUtf16("\xC0\x80"), u"À\u0080");            // overlong
+    EXPECT_EQ(ToUtf16("\xED\xA0\x80"), u"í\u00A0\u0080");  // a surrogate
+    EXPECT_EQ(ToUtf8(std::u16string{u'a', 0xD800, u'b'}), "a\uFFFDb");
+}
+
+TEST(Text, ConvertStrAlwaysTerminatesAndCutsBetweenCharacters) {
+    char narrow[] = "xxxxxxx";
+    CKeloObject::ConvertStr(narrow, "ab患", 5);
+    EXPECT_STREQ(narrow, "ab");
+    CKeloObject::ConvertStr(narrow, u"ab患c", 6);
+    EXPECT_STREQ(narrow, "ab患");
+    EXPECT_EQ(narrow[6], 'x');
+    CKeloObject::ConvertStr(narrow, static_cast<const char*>(nullptr), 6);
+    EXPECT_STREQ(narrow, "");
+
+    char16_t wide[3];
+    CKeloObject::ConvertStr(wide, "a😀", 3);
+    EXPECT_EQ(std::u16string(wide), u"a");
+}
+
+TEST(Text, FixedFieldsAreNeverOverrun) {
+    char field[4] = {'w', 'x', 'y', 'z'};
+    EXPECT_EQ(FieldText(field), "wxyz");
+    SetField(field, "abü");
+    EXPECT_THAT(field, testing::ElementsAre('a', 'b', 0, 0));
+}
+
+TEST(Numbers, IgnoreTheHostsLocale) {
+    const support::DecimalComma locale;
+    ASSERT_EQ(std::to_string(0.5), "0,500000");
+    EXPECT_EQ(ToDouble(" +2.5e1\\3"), 25);
+    EXPECT_EQ(FormatFixed(-1234.567, 2), "-1234.57");
+    EXPECT_EQ(FormatGeneral(0.25), "0.25");
+}
+
+TEST(Numbers, RefuseWhatIsNoFiniteNumber) {
+    for (const char* text : {"", " ", "x1", "+-1", "nan", "inf", "1e999"})
+        EXPECT_FALSE(ParseDouble(text)) << text;
+    EXPECT_FALSE(ParseInt("99999999999"));
+    EXPECT_EQ(ToInt("045Y"), 45);
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::max(), 100).size(), 411u);
+}
+
+TEST(Numbers, ClampedCastIsDefinedEverywhere) {
+    EXPECT_EQ(ClampedCast(-2.9), -2);
+    EXPECT_EQ(ClampedCast(1e300), INT32_MAX);
+    EXPECT_EQ(ClampedCast(-INFINITY), INT32_MIN);
+    EXPECT_EQ(ClampedCast(NAN), 0);
+    EXPECT_EQ(ClampedCast<int64_t>(0x1p63), INT64_MAX);
+    EXPECT_EQ(ClampedRound<uint8_t>(-0.6), 0);
+    EXPECT_EQ(ClampedRound<uint8_t>(254.5), 255);
+}
+
+}  // namespace
+}  // namespace KELOLUMAREX

@@ -1,0 +1,91 @@
+#include "keelbase/patient_axes.h"
+#include "loading.h"
+#include "support/decimal_comma.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Geometry, NonSquarePixelsInShuffledFilesUnderADecimalComma) {
+    const DecimalComma locale;
+    Phantom ct{.rows = 32, .slices = 5, .spacing = {0.8, 0.5, 2}, .origin = {-20, -10, 100}};
+    ct.edit = [](DataSet& file, int k) {
+        file.Set(tags::InstanceNumber, 5 - k).Set(tags::PixelSpacing, "0.5\\0.8");
+    };
+    const TempFolder folder;
+    for (int k = 0; k < 5; ++k) folder.Write(std::string(1, "cEaDb"[k]), ct.File(k).ToFile());
+    CImageConvertor convertor;
+    ASSERT_TRUE(convertor.ReadDCMFolder((folder.Path() + "/").c_str()));
+
+    const SeriesRef series = convertor.GetSeriesAt(0);
+    const Med_ImageHeader& header = series->GetImageAt(0)->GetImageHeader()->header;
+    EXPECT_EQ(std::pair(header.widthMM, header.heightMM), std::pair(51.2f, 16.0f));
+    EXPECT_THAT(Vec3::From(header.position), IsNear({5.2, 100, 2.25}));
+    EXPECT_THAT(series->GetSpacing(), IsNear({0.8, 0.5, 2}, 1e-6));
+    double rows[16];
+    series->GetImageInScanner().CopyTo(rows);
+    EXPECT_THAT(rows, testing::Pointwise(testing::DoubleNear(1e-4),
+                                         {1, 0, 0, -20, 0, 0, 1, 100, 0, -1, 0, 10, 0, 0, 0, 1}));
+
+    ct.patientPosition = "FFS";
+    EXPECT_THAT(ct.LoadSeries()->GetImageAt(0)->GetCenter(), IsNear({-5.2, -100, 2.25}));
+}
+
+TEST(Geometry, AMarkedVoxelLiesWhereTheStandardsEquationPutsIt) {
+    const Vec3 tilt = Normalized({1, 2, 3});
+    const std::pair<Vec3, Vec3> planes[] = {{{1, 0, 0}, {0, 1, 0}},
+                                            {{0, 1, 0}, {0, 0, -1}},
+                                            {Rotated({1, 0, 0}, tilt, 0.7), Rotated({0, 1, 0}, tilt, 0.7)}};
+    for (const char* position : {"HFS", "HFP", "HFDR", "HFDL", "FFS", "FFP", "FFDR", "FFDL"}) {
+        for (const auto& [row, column] : planes) {
+            for (const double sense : {1, -1}) {
+                Phantom ct = Small(
+                    {.patientPosition = position, .spacing = {0.7, 1.1, 2.5}, .origin = {-120, 35, -640}}, 4);
+                ct.rowDirection = row;
+                ct.columnDirection = column;
+                ct.stackDirection = Cross(row, column) * sense;
+                ct.value = [](const Voxel& v) { return v.i == 4 && v.j == 1 && v.k == 2; };
+                const SeriesRef series = ct.LoadSeries();
+                double point[3];
+                WorldPointOf(*series, 1).CopyTo(point);
+                MapFromPlaneAxes(series, point, point);
+                EXPECT_THAT(Vec3::From(point), IsNear(ct.PatientPoint(4, 1, 2))) << position;
+            }
+        }
+    }
+}
+
+TEST(Order, PositionsDecideWhateverTheInstanceNumbers) {
+    const std::vector<const char*> numberings[] = {
+        {"", "", "", ""}, {"10003", "10002", "10001", "10000"}, {"1", "3", "2", "4"}};
+    for (const auto& numbers : numberings) {
+        Phantom ct = Small(CtPhantom(), 4);
+        ct.edit = [&](DataSet& file, int k) { file.Set(tags::InstanceNumber, numbers[k]); };
+        ct.stackDirection = Rotated({0, 0, 1}, {1, 0, 0}, Radians(15));
+        EXPECT_THAT(FirstSamples(ct.Load()), ElementsAre(0, 50, 100, 150));
+        ct.stackDirection = {0, 0, -1};
+        EXPECT_THAT(FirstSamples(ct.Load()), ElementsAre(150, 100, 50, 0));
+    }
+}
+
+TEST(Order, RepeatedPositionsFallBackToInstanceNumbers) {
+    for (const double step : {2, -2}) {
+        Phantom mr = Small(MrPhantom(), 4);
+        mr.edit = [&](DataSet& file, int k) {
+            file.Set(tags::InstanceNumber, std::array{12'000, 5, 10'000, 7}[k])
+                .Set(tags::ImagePositionPatient, {0, 0, k % 2 ? 0 : step});
+        };
+        EXPECT_EQ(FirstSamples(mr.Load()),
+                  (step > 0 ? std::vector{50., 150., 100., 0.} : std::vector{0., 100., 150., 50.}));
+    }
+}
+
+TEST(Order, NmFramesShareTheirPositionAndComeOutReversed) {
+    const OwnedSeries nm = Small(NmPhantom()).Load();
+    EXPECT_THAT(FirstSamples(nm), ElementsAre(100, 50, 0));
+    EXPECT_THAT(Vec3::From(nm.images[2].header.position), IsNear({-29, 0, 22}));
+}
+
+}  // namespace
+}  // namespace KELOLUMAREX
