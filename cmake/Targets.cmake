@@ -35,6 +35,7 @@ endfunction()
 function(kit_add_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "" "SOURCES;LINK")
     kit_add_program(${name} SOURCES ${arg_SOURCES} LINK ${arg_LINK} GTest::gmock GTest::gtest_main)
+    target_compile_options(${name} PRIVATE -O0) # Optimising the cases takes longer than running them.
     if(arg_DISPLAY)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display)
     endif()
