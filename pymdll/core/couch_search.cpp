@@ -45,7 +45,7 @@ std::optional<Vertical> FindVertical(const double matrix[16]) {
     // Single precision hides the inversion's rounding from the comparisons.
     const auto magnitude = [&](Axis axis) { return std::abs(static_cast<float>(up[axis])); };
     if (!IsFinite(up) || (magnitude(X) == magnitude(Y) && magnitude(Y) == magnitude(Z))) return {};
-    const Axis axis = std::ranges::max({X, Y, Z}, {}, magnitude);
+    const Axis axis = std::max({X, Y, Z}, [&](Axis a, Axis b) { return magnitude(a) < magnitude(b); });
     return Vertical{axis, up[axis] > 0};
 }
 

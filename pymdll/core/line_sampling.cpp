@@ -10,9 +10,6 @@ namespace {
 constexpr float kMostSlabSteps = 65536;
 constexpr int16_t kSamplerFill = -1024;
 
-/// Neighbouring lines read much the same voxels, so this many advance together while those are in the cache.
-constexpr size_t kLinesAtOnce = 32;
-
 class VolumeReader {
 public:
     explicit VolumeReader(const PymImage& volume)
@@ -62,8 +59,8 @@ std::unique_ptr<int16_t[]> SampleLines(const PymImage& volume, std::span<const S
                                        const Slab& slab) {
     const VolumeReader reader(volume);
     auto pixels = NewSamples<int16_t>(SampleCount(static_cast<int>(lines.size()), rows, 1));
-    for (size_t first = 0; first < lines.size(); first += kLinesAtOnce) {
-        const auto group = lines.subspan(first, std::min(kLinesAtOnce, lines.size() - first));
+    for (size_t first = 0; first < lines.size(); first += kColumnsAtOnce) {
+        const auto group = lines.subspan(first, std::min<size_t>(kColumnsAtOnce, lines.size() - first));
         for (int row = 0; row < rows; ++row) {
             int16_t* out = &pixels[row * lines.size() + first];
             for (const SampleLine& line : group) {

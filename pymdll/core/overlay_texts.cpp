@@ -89,7 +89,7 @@ int pymoverlay2DIntegration(const PymOverlayText* texts, const PymRGB8Image* ima
                             const uint8_t background[3]) {
     const std::optional<float> scale = FitPicture(image, width, height, background, result);
     if (!scale) return 0;
-    if (texts && textCount > 0 && fontHeight > 0)
+    if (texts && textCount > 0 && fontHeight > 0 && fontHeight <= TextCanvas::kTallestCell)
         DrawTexts(std::span(texts, textCount), fontHeight, ColourAt(background), *result);
     if (*scale * rulerStep > 0) DrawRuler(*scale * rulerStep, fontHeight, ColourAt(background), *result);
     return 0;

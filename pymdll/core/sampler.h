@@ -29,6 +29,9 @@ inline constexpr CubicKernel kSmoothingKernel = {Float4{1.f / 6, 2.f / 3, 1.f / 
                                                  Float4{-0.5f, 0, 0.5f, 0}, Float4{0.5f, -1, 0.5f, 0},
                                                  Float4{-1.f / 6, 0.5f, -0.5f, 1.f / 6}};
 
+/// An oblique image is made in strips this wide, so that the voxels of one row are still cached for the next.
+constexpr int kColumnsAtOnce = 32;
+
 struct PymSamplerAxis {
     /// `count` samples, `spacing` millimetres and `step` elements apart.
     PymSamplerAxis(int count, float spacing, std::ptrdiff_t step)

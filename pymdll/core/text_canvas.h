@@ -13,6 +13,9 @@ namespace PYM {
 /// Draws lines of "Arial" over a copy of a picture, without a display.
 class TextCanvas {
 public:
+    /// A size that FreeType refuses would spoil Cairo's cached font for the rest of the process.
+    static constexpr int kTallestCell = 2048;
+
     /// `cellHeight` is the font's ascent plus descent in pixels.
     TextCanvas(const PymRGB8Image& picture, int cellHeight);
 

@@ -41,10 +41,10 @@ struct Picture : PymRGB8Image {
 };
 
 Picture Burn(const Picture& image, int width, int height, Colour background,
-             const std::vector<PymOverlayText>& texts = {}, float rulerStep = 0) {
+             const std::vector<PymOverlayText>& texts = {}, float rulerStep = 0, int fontHeight = 20) {
     Picture result(width, height, {1, 2, 3});
     pymoverlay2DIntegration(texts.data(), &image, width, height, rulerStep, static_cast<int>(texts.size()),
-                            20, &result, background.data());
+                            fontHeight, &result, background.data());
     return result;
 }
 
@@ -94,6 +94,12 @@ TEST(Texts, AreWhiteOnlyOnBlackAndSurviveOtherEncodings) {
             utf8.bytes ==
             Burn(image, 100, 60, paper, {{2, 0, "\xEF\xBF\xBF"}, {0, 0, "M\xFCller"}, {0, 1, "HEH"}}).bytes);
     }
+}
+
+TEST(Texts, AnAbsurdHeightDoesNotSpoilLaterOnes) {
+    const Picture image(100, 60, kBlack);
+    for (const int height : {-5, 2048, 100000, INT32_MAX}) Burn(image, 100, 60, kBlack, {{0, 0, "H"}}, 1, height);
+    EXPECT_GT(Burn(image, 100, 60, kBlack, {{0, 0, "HEH"}}, 0, 23).Count(kWhite), 30);
 }
 
 TEST(Ruler, HasElevenTicksScaledWithTheImage) {

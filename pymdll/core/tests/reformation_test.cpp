@@ -175,7 +175,7 @@ TEST(Cpr, StraightensATube) {
         ASSERT_EQ(cpr.Run(), PymStatus_Done);
         EXPECT_NEAR(cpr.image.width, 126, 2);
         for (int j = 0; j < cpr.image.width; ++j) {
-            EXPECT_NEAR(SampleAt(cpr.image, j, cpr.image.height / 2), 1000, 5) << j;
+            EXPECT_EQ(SampleAt(cpr.image, j, cpr.image.height / 2), 1000) << j;
             EXPECT_EQ(SampleAt(cpr.image, j, cpr.image.height / 2 + 9), 0) << j;
         }
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/reformat_context.h"
 #include "core/tests/test_image.h"
 
 using namespace PYM;
@@ -31,21 +32,41 @@ TEST(Reslice, IdentityReproducesEveryKind) {
     }
 }
 
-TEST(Reslice, ObliquePlaneOfARampWithUnequalSpacings) {
-    const auto ramp = [](double x, double y, double z) { return 10 * x - 30 * y + 100 * z; };
+TEST(Reslice, PlanesThroughARampWithUnequalSpacings) {
+    const auto ramp = [](Vec3 p) { return Dot(p, {10, -30, 100}); };
+    const struct {
+        Vec3 origin, right, down;
+    } planes[] = {{{2.2, 3.3, 4.4}, {0.6, 0.8, 0}, {0, 0, 1}},
+                  {{12.2, 3.3, 4.4}, {-1, 0, 0}, {0, 0.6, 0.8}},
+                  {{2.2, 3.3, 4.4}, {0, 0, 1}, {1, 0, 0}},
+                  {{2.2, 1.3, 4.4}, {0, 1, 0}, {0.6, 0.6, 0}}};
     for (const ImageType kind : {ImageType_Int16, ImageType_Float}) {
-        TestImage input(kind, 30, 20, 12, [&](int x, int y, int z) { return ramp(x * 0.5, y, z * 2); });
-        std::ranges::copy(std::array{0.5f, 1.f, 2.f}, input.spacing);
-        for (const int kernel : kKernels) {
-            Reslicing info(kernel, 9, 7, 1);
-            std::ranges::copy(std::array{0.6, 0., 0., 2.2, 0.8, 0., 0., 3.3, 0., 1., 0., 4.4}, info.matrix);
-            info.image.spacing[1] = 1.5;
-            pymReslice(&input, &info);
-            const auto expected = [&](int k, int j) {
-                return ramp(2.2 + 0.6 * k, 3.3 + 0.8 * k, 4.4 + 1.5 * j);
-            };
-            EXPECT_LT(LargestError(info.image, expected), kind == ImageType_Float ? 0.01 : 1.01);
+        TestImage input(kind, 30, 20, 12, [&](int x, int y, int z) { return ramp({x * 0.5, y * 1.0, z * 2.0}); });
+        Vec3{0.5, 1, 2}.CopyTo(input.spacing);
+        for (const auto& plane : planes) {
+            for (const int kernel : kKernels) {
+                Reslicing info(kernel, 41, 7, 1);
+                WriteFrame(plane.right, plane.down, {}, plane.origin, info.matrix);
+                Vec3{0.25, 1.5, 1}.CopyTo(info.image.spacing);
+                pymReslice(&input, &info);
+                const auto expected = [&](int k, int j) { return ramp(plane.origin + plane.right * 0.25 * k + plane.down * 1.5 * j); };
+                EXPECT_LT(LargestError(info.image, expected), kind == ImageType_Float ? 0.01 : 1.01) << &plane - planes;
+            }
         }
+    }
+}
+
+TEST(Reslice, LinearAnswersEndAtTheLastSampleAndTruncateTowardZero) {
+    const TestImage input(ImageType_Int16, {10, 11, -10, -11});
+    // The second matrix is sheared, so that its rows cannot share their taps.
+    for (const double shear : {0.0, 1.0}) {
+        Reslicing info(PymInterpolation_Linear, 9, 1, 1);
+        info.image.spacing[0] = 0.5;
+        info.matrix[1] = shear;
+        info.matrix[3] = -0.5;
+        info.fillValue = 99;
+        pymReslice(&input, &info);
+        EXPECT_THAT(SamplesOf(info.image), ElementsAre(99, 10, 10, 11, 0, -10, -10, -11, 99));
     }
 }
 
