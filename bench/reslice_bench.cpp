@@ -24,8 +24,12 @@ const PymImage& Volume() {
         for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int16_t>(i * 7 % 2003 - 1000);
         return values;
     }();
-    static const PymImage volume{.data = voxels.data(), .width = 512, .height = 512, .depth = 300,
-                                 .spacing = {0.7f, 0.7f, 1}, .kind = PYM::ImageType_Int16};
+    static const PymImage volume{.data = voxels.data(),
+                                 .width = 512,
+                                 .height = 512,
+                                 .depth = 300,
+                                 .spacing = {0.7f, 0.7f, 1},
+                                 .kind = PYM::ImageType_Int16};
     return volume;
 }
 
@@ -35,8 +39,10 @@ PymResliceInfo Plane(const benchmark::State& state) {
         return Rotated(axis, {0.8, 0.6, 0}, KELOLUMAREX::Radians(static_cast<double>(state.range(0))));
     };
     const Vec3 x = tilted({1, 0, 0}), y = tilted({0, 1, 0});
-    PymResliceInfo info{.image = {.width = kPlaneSize, .height = kPlaneSize, .spacing = {kPlaneSpacing, kPlaneSpacing, 1}}};
-    PYM::WriteFrame(x, y, Cross(x, y), kCentre + Vec3{0, 0, 0.3} - (x + y) * (kPlaneSize * kPlaneSpacing / 2), info.matrix);
+    PymResliceInfo info{
+        .image = {.width = kPlaneSize, .height = kPlaneSize, .spacing = {kPlaneSpacing, kPlaneSpacing, 1}}};
+    PYM::WriteFrame(x, y, Cross(x, y), kCentre + Vec3{0, 0, 0.3} - (x + y) * (kPlaneSize * kPlaneSpacing / 2),
+                    info.matrix);
     return info;
 }
 
@@ -79,15 +85,16 @@ void ToolkitCpr(benchmark::State& state) {
     PymPath path{.count = 9};
     for (int i = 0; i < path.count; ++i) {
         const Vec3 point = kCentre + Rotated(Vec3{-114, 0, 0}, {0, 0, 1}, i * std::numbers::pi / 8);
-        path.points.push_back({static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)});
+        path.points.push_back(
+            {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)});
     }
     PymImage image;
     for (auto _ : state) {
         std::vector<PymPoint2F> markers;
         PymPath prepared;
         float frame[16];
-        pymCpr(orientation, path, 0.3f, &volume, 0.6, kPlaneSize, static_cast<int>(state.range(0)), 0, 0, &image, &markers,
-               &prepared, frame);
+        pymCpr(orientation, path, 0.3f, &volume, 0.6, kPlaneSize, static_cast<int>(state.range(0)), 0, 0,
+               &image, &markers, &prepared, frame);
         ReleaseSamples(image);
     }
     ReportPerSample(state, image.width * image.height);

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (size > 0) {
         std::vector<uint8_t> inflated(data[0] + 1);
-        pymUnzip(data + 1, static_cast<uint32_t>(size - 1), inflated.data(), static_cast<uint32_t>(inflated.size()));
+        pymUnzip(data + 1, static_cast<uint32_t>(size - 1), inflated.data(),
+                 static_cast<uint32_t>(inflated.size()));
     }
     return 0;
 }

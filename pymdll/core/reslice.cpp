@@ -19,8 +19,10 @@ struct OutputGrid {
         origin = column(3);
         columnStep = column(0) * info.image.spacing[0];
         rowStep = column(1) * info.image.spacing[1];
-        if (flat) origin.z = columnStep.z = rowStep.z = 0;
-        else sliceStep = column(2) * info.image.spacing[2];
+        if (flat)
+            origin.z = columnStep.z = rowStep.z = 0;
+        else
+            sliceStep = column(2) * info.image.spacing[2];
     }
 
     /// The input axis along which the rows run, if it is the same stretch of one axis for every row.
@@ -52,14 +54,15 @@ template <class T, class Sample>
         WriteRows(grid, samples, [&](Vec3 start, T* out) {
             for (int column = first; column < end; ++column) {
                 const Vec3 at = start + grid.columnStep * column;
-                out[column] = sample(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.z));
+                out[column] =
+                    sample(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.z));
             }
         });
     }
 }
 
-/// Linear interpolation of rows that run along an axis of the input. All rows share their taps on that axis, and
-/// each row blends the other two axes only once for each tap.
+/// Linear interpolation of rows that run along an axis of the input. All rows share their taps on that axis,
+/// and each row blends the other two axes only once for each tap.
 template <class T>
 class AlignedRowWriter {
 public:
@@ -89,12 +92,15 @@ public:
             blended_[i] = sampling::Bilinear(input_.data + offsets_[i], tapsU, tapsV);
         T* const end = out + width_;
         out = std::fill_n(out, firstInside_, input_.fill);
-        for (const LinearTaps& taps : columns_) *out++ = ToSample<T>(taps.Blend(blended_[taps.low], blended_[taps.high]));
+        for (const LinearTaps& taps : columns_)
+            *out++ = ToSample<T>(taps.Blend(blended_[taps.low], blended_[taps.high]));
         std::fill(out, end, input_.fill);
     }
 
 private:
-    const PymSamplerAxis& Axis(int axis) const { return axis == 0 ? input_.x : axis == 1 ? input_.y : input_.z; }
+    const PymSamplerAxis& Axis(int axis) const {
+        return axis == 0 ? input_.x : axis == 1 ? input_.y : input_.z;
+    }
 
     /// Finds an offset among those of the column before, or adds it.
     std::ptrdiff_t TapIndex(std::ptrdiff_t offset) {
@@ -116,9 +122,13 @@ private:
 
 template <class T>
 void WriteLinear(const PymSampler3D<T>& input, const OutputGrid& grid, T* out) {
-    if (const std::optional<int> axis = grid.RowAxis()) WriteRows(grid, out, AlignedRowWriter(input, grid, *axis));
-    else if (input.z.last == 0) WriteSamples(grid, out, [input](float x, float y, float) { return pymSampleLinear2D(input, x, y); });
-    else WriteSamples(grid, out, [input](float x, float y, float z) { return pymSampleLinear3D(input, x, y, z); });
+    if (const std::optional<int> axis = grid.RowAxis())
+        WriteRows(grid, out, AlignedRowWriter(input, grid, *axis));
+    else if (input.z.last == 0)
+        WriteSamples(grid, out, [input](float x, float y, float) { return pymSampleLinear2D(input, x, y); });
+    else
+        WriteSamples(grid, out,
+                     [input](float x, float y, float z) { return pymSampleLinear3D(input, x, y, z); });
 }
 
 template <class T>
@@ -137,8 +147,10 @@ void Reslice(PymImage input, PymResliceInfo& info) {
     const OutputGrid grid(info, flat);
 
     auto samples = NewSamples<T>(SampleCount(grid));
-    if (info.interpolation == PymInterpolation_Linear) WriteLinear(sampler, grid, samples.get());
-    else WriteCubic(sampler, grid, samples.get());
+    if (info.interpolation == PymInterpolation_Linear)
+        WriteLinear(sampler, grid, samples.get());
+    else
+        WriteCubic(sampler, grid, samples.get());
     ReplaceSamples(info.image, std::move(samples));
     info.image.depth = grid.depth;
 }
@@ -147,6 +159,7 @@ void Reslice(PymImage input, PymResliceInfo& info) {
 
 void pymReslice(const PymImage* input, PymResliceInfo* info) {
     if (!HasSamples(input) || !info) return;
-    if (info->interpolation != PymInterpolation_Linear && info->interpolation != PymInterpolation_Cubic) return;
+    if (info->interpolation != PymInterpolation_Linear && info->interpolation != PymInterpolation_Cubic)
+        return;
     VisitKind(input->kind, [&]<class T>(T) { Reslice<T>(*input, *info); });
 }

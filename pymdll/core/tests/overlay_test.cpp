@@ -98,7 +98,8 @@ TEST(Texts, AreWhiteOnlyOnBlackAndSurviveOtherEncodings) {
 
 TEST(Texts, AnAbsurdHeightDoesNotSpoilLaterOnes) {
     const Picture image(100, 60, kBlack);
-    for (const int height : {-5, 2048, 100000, INT32_MAX}) Burn(image, 100, 60, kBlack, {{0, 0, "H"}}, 1, height);
+    for (const int height : {-5, 2048, 100000, INT32_MAX})
+        Burn(image, 100, 60, kBlack, {{0, 0, "H"}}, 1, height);
     EXPECT_GT(Burn(image, 100, 60, kBlack, {{0, 0, "HEH"}}, 0, 23).Count(kWhite), 30);
 }
 

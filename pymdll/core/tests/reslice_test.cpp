@@ -41,7 +41,9 @@ TEST(Reslice, PlanesThroughARampWithUnequalSpacings) {
                   {{2.2, 3.3, 4.4}, {0, 0, 1}, {1, 0, 0}},
                   {{2.2, 1.3, 4.4}, {0, 1, 0}, {0.6, 0.6, 0}}};
     for (const ImageType kind : {ImageType_Int16, ImageType_Float}) {
-        TestImage input(kind, 30, 20, 12, [&](int x, int y, int z) { return ramp({x * 0.5, y * 1.0, z * 2.0}); });
+        TestImage input(kind, 30, 20, 12, [&](int x, int y, int z) {
+            return ramp({x * 0.5, y * 1.0, z * 2.0});
+        });
         Vec3{0.5, 1, 2}.CopyTo(input.spacing);
         for (const auto& plane : planes) {
             for (const int kernel : kKernels) {
@@ -49,8 +51,11 @@ TEST(Reslice, PlanesThroughARampWithUnequalSpacings) {
                 WriteFrame(plane.right, plane.down, {}, plane.origin, info.matrix);
                 Vec3{0.25, 1.5, 1}.CopyTo(info.image.spacing);
                 pymReslice(&input, &info);
-                const auto expected = [&](int k, int j) { return ramp(plane.origin + plane.right * 0.25 * k + plane.down * 1.5 * j); };
-                EXPECT_LT(LargestError(info.image, expected), kind == ImageType_Float ? 0.01 : 1.01) << &plane - planes;
+                const auto expected = [&](int k, int j) {
+                    return ramp(plane.origin + plane.right * 0.25 * k + plane.down * 1.5 * j);
+                };
+                EXPECT_LT(LargestError(info.image, expected), kind == ImageType_Float ? 0.01 : 1.01)
+                    << &plane - planes;
             }
         }
     }
