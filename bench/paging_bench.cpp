@@ -1,6 +1,6 @@
-// What the viewer adds to a frame: paging and a window drag through the flat interface, with the shipped
-// settings, beside the same change sent straight to a render view. "ratio" is the median of one over the
-// median of the other.
+// What the viewer adds to a frame: paging and a window drag through the flat interface, beside the same
+// change sent straight to a render view. "ratio" is the median of one over the median of the other. With
+// "texts:0" both draw the same picture; with "texts:1" the first also draws the shipped corner texts.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -36,11 +36,14 @@ MED_STRUCT_SERIES* Series() {
 
 /// A plain view and a bare render view of one size, showing one series.
 struct Pair {
-    explicit Pair(int side) {
+    explicit Pair(const benchmark::State& state) {
+        const int side = static_cast<int>(state.range(0));
         KV_Initialize();
         host = windowing::CreateHostWindow({side, side});
         view = KV_CreateView(host, 0, 0, side, side);
         KV_SetSeries(view, Series());
+        KV_ShowRuler(view, false);
+        if (!state.range(1)) KV_HideOverlay(view);
 
         const SeriesRef series = new CKeloSeries;
         series->Load(Series(), false);
@@ -83,14 +86,14 @@ void Compare(benchmark::State& state, auto&& flatFrame, auto&& bareFrame) {
 }
 
 void Paging(benchmark::State& state) {
-    Pair pair(static_cast<int>(state.range(0)));
+    Pair pair(state);
     Compare(
         state, [&](int frame) { KV_SetSliceIndex(pair.view, frame % kSlices); },
         [&](int frame) { pair.DrawBare(ViewCommand::SetSliceIndex, CHybirdData::Of(frame % kSlices)); });
 }
 
 void WindowDrag(benchmark::State& state) {
-    Pair pair(static_cast<int>(state.range(0)));
+    Pair pair(state);
     KV_SetBrowserViewMouseAction(pair.view, KVELeftMouseButton, KVEBrowserMouseActionWWWL);
     windowing::Window& window = *windowing::testing::ChildrenOf(pair.host).front();
     const auto send = [&](MouseEvent::Kind kind, int x) {
@@ -105,7 +108,12 @@ void WindowDrag(benchmark::State& state) {
     });
 }
 
-BENCHMARK(Paging)->Arg(512)->Arg(1024)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowDrag)->Arg(512)->Arg(1024)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void Cases(benchmark::internal::Benchmark* run) {
+    run->ArgsProduct({{512, 1024}, {0, 1}})->ArgNames({"pixels", "texts"});
+    run->Iterations(1000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Paging)->Apply(Cases);
+BENCHMARK(WindowDrag)->Apply(Cases);
 
 }  // namespace

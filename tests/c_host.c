@@ -16,7 +16,8 @@ static void OnStatus(KVE_StatusNotify kind, int viewId, uint64_t a, uint64_t b) 
 }
 
 int main(void) {
-    KV_Initialize();
+    const int hasOpenGL = KV_Initialize();
+    CHECK(KV_Initialize() == hasOpenGL);
     HWND window = KH_CreateWindow(640, 480);
     const int view = KV_CreateView(window, 0, 0, 512, 384);
     CHECK(view == 1001);

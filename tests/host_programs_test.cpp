@@ -10,7 +10,7 @@ namespace {
 
 using namespace support;
 
-/// Runs a program of the build in `folder`, without a display, and answers its exit status.
+/// Runs a program in `folder`, without a display, and answers its exit status.
 int RunIn(const TempFolder& folder, const std::string& program, const std::string& arguments = "") {
     const std::string command = "cd '" + folder.Path() + "' && env -u DISPLAY '" + program + "' " + arguments;
     const int result = std::system(command.c_str());
@@ -21,6 +21,7 @@ TEST(HostPrograms, ACHostLoadsPagesAndCapturesAFolderWithAForeignName) {
     const TempFolder folder;
     CtPhantom().Write(folder / "测试 é");
     EXPECT_EQ(RunIn(folder, C_HOST_PROGRAM), 0);
+    EXPECT_EQ(RunIn(folder, WITH_DISPLAY, "'" C_HOST_PROGRAM "'"), 0);
 }
 
 TEST(HostPrograms, TheExampleCapturesAFolder) {

@@ -155,8 +155,4 @@ TEST_F(ViewLife, NullRecordsAndUnknownIdsChangeNothing) {
     EXPECT_EQ(view.Capture(), before);
 }
 
-TEST_F(ViewLife, StartingAgainGivesTheSameAnswer) {
-    EXPECT_EQ(KV_Initialize(), KV_Initialize());
-}
-
 }  // namespace
