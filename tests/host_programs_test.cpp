@@ -21,7 +21,8 @@ TEST(HostPrograms, ACHostLoadsPagesAndCapturesAFolderWithAForeignName) {
     const TempFolder folder;
     CtPhantom().Write(folder / "测试 é");
     EXPECT_EQ(RunIn(folder, C_HOST_PROGRAM), 0);
-    EXPECT_EQ(RunIn(folder, WITH_DISPLAY, "'" C_HOST_PROGRAM "'"), 0);
+    // Mesa leaks what the OpenGL probe has it set up.
+    EXPECT_EQ(RunIn(folder, WITH_DISPLAY, "env LSAN_OPTIONS=detect_leaks=0 '" C_HOST_PROGRAM "'"), 0);
 }
 
 TEST(HostPrograms, TheExampleCapturesAFolder) {
