@@ -44,6 +44,16 @@ void COpensView::OnPaint() {
     if (m_pane) m_pane->GetSurface().Paint(glasspane::Quality::Interactive);
 }
 
+std::vector<std::string> COpensView::GetShownCaptions() const {
+    std::vector<std::string> captions;
+    if (!m_pane) return captions;
+    for (const auto& [id, caption] : m_pane->View().primitives.All(glasspane::Kind::Text3D)) {
+        const std::string& content = caption.text.Content();
+        if (caption.visible && !caption.points.empty() && !content.empty()) captions.push_back(content);
+    }
+    return captions;
+}
+
 void COpensView::OnDestroy() {
     m_pane.reset();
 }

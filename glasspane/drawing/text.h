@@ -13,6 +13,7 @@ namespace glasspane {
 /// Lines of UTF-8 with the size of their box. It keeps no Qt object, so it may outlive Qt's application.
 class Text {
 public:
+    const std::string& Content() const { return m_content; }
     void SetContent(std::string_view content);
     /// In pixels; 0 or less gives the usual size.
     void SetFontSize(int size);

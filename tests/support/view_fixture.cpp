@@ -6,9 +6,11 @@
 
 #include "control/magnifier.h"
 #include "control/view_manager.h"
+#include "glasspane/opens_view.h"
 #include "keelbase/clamp.h"
 #include "keelbase/config_mgr.h"
 #include "keelbase/text.h"
+#include "views/view_object.h"
 #include "windowing/application.h"
 
 namespace support {
@@ -125,6 +127,10 @@ Picture View::Screen() const {
     for (int pixel : windowing::testing::Screenshot(Window()))
         picture.pixels.push_back({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
     return picture;
+}
+
+std::vector<std::string> View::Captions() const {
+    return dynamic_cast<CKeloViewObject&>(Object()).GetRenderView()->GetShownCaptions();
 }
 
 KVS_Status_CameraProperty View::Camera() const {

@@ -77,6 +77,8 @@ public:
     std::vector<Picture> CaptureTurntable() const;
     /// What the window shows, magnifier and edit box included. Nothing is rendered for it.
     Picture Screen() const;
+    /// The ROI captions and annotations that a view of one pane shows, oldest first.
+    std::vector<std::string> Captions() const;
 
     KVS_Status_CameraProperty Camera() const;
     int SliceIndex() const;

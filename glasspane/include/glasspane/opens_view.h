@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "glasspane/command_records.h"
 #include "glasspane/primitive_records.h"
@@ -55,6 +57,9 @@ public:
 
     /// Brings the whole window up to date, redrawing only the panes that changed.
     void OnPaint();
+
+    /// The 3-D texts that a paint would draw, in the order of their ids.
+    std::vector<std::string> GetShownCaptions() const;
 
     /// Lets go of the series and leaves the window. Every later command answers 0.
     void OnDestroy();

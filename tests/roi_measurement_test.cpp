@@ -1,0 +1,171 @@
+// The numbers in the captions of 2-D ROIs, drawn with the mouse through the flat interface.
+#include "roi_fixture.h"
+
+namespace {
+
+using namespace support;
+using ROIMeasuring = ROITest;
+
+constexpr char kRectangleCaption[] =
+    "StdDev: 11.55 (Hu) Mean: 29.50 (Hu) Sum: 23600.00 (Hu)\n"
+    "Min: 10.00 (Hu) Max: 49.00 (Hu)\n"
+    "Area: 8.0 cm2 Length: 12.0 cm (W:4.0cm,H:2.0cm)";
+
+TEST_F(ROIMeasuring, ARectangleReadsTheSameHoweverThePatientLiesAndTheViewIsSet) {
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { SetPixelsPerMillimetre(3); },
+        [&] {
+            KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, KVEBrowserMouseActionMove);
+            view.Drag({100, 100}, {117, 89});
+        },
+        [&] { KV_FlipX(view); },
+        [&] { KV_FlipY(view); },
+        [&] { KV_Rotate(view, 90); },
+    };
+    for (const char* position : {"HFS", "FFS", "HFP"}) {
+        Phantom ct = CtPhantom();
+        ct.patientPosition = position;
+        ct.value = [](const Voxel& v) { return v.i; };
+        Start(ct);
+        for (const auto& change : changes) {
+            change();
+            DragOut(KVEROIRect, At(10, 20), At(50, 40));
+            EXPECT_THAT(view.Captions(), ElementsAre(kRectangleCaption)) << position << " " << &change - changes;
+            KV_RemoveAllROI(view);
+        }
+    }
+}
+
+TEST_F(ROIMeasuring, ACircleAndAnEllipseKeepGrowingFromTheirFirstThreePixels) {
+    Phantom ct = CtPhantom();
+    ct.columns = 128;
+    ct.rows = 80;
+    ct.value = [](const Voxel&) { return 100; };
+    Start(ct);
+    SetPixelsPerMillimetre(3);
+    const auto draw = [&](KVE_ROIType tool, Point from, Point to) {
+        KV_RemoveAllROI(view);
+        KV_CreateROI(view, tool);
+        view.MoveTo(from);
+        view.Press();
+        view.MoveTo({from.x + 2, from.y + 2});
+        EXPECT_EQ(Drawn().area, 0);
+        view.MoveTo({from.x + 3, from.y});
+        view.MoveTo(to);
+        EXPECT_THAT(view.Captions(), IsEmpty());
+        view.Release();
+        return view.Captions();
+    };
+    EXPECT_THAT(draw(KVEROICircle, {160, 120}, {250, 120}),
+                ElementsAre(AllOf(HasMean("100.00"), HasSubstr("Area: 28.2 cm2 Length: 18.8 cm (W:6.0cm,H:6.0cm)"))));
+    // Half axes of 30 and 10 mm: 942.5 mm2, and 133.6 mm around.
+    EXPECT_THAT(draw(KVEROIEllipse, {250, 150}, {70, 90}),
+                ElementsAre(HasSubstr("Area: 9.4 cm2 Length: 13.3 cm (W:6.0cm,H:2.0cm)")));
+}
+
+TEST_F(ROIMeasuring, LengthsAreMillimetresAcrossThickSlices) {
+    Phantom ct = RampPhantom();
+    ct.spacing = {0.5, 0.5, 2.5};
+    Start(ct);
+    KV_SetViewOrientation(view, KVESagittal);
+    SetPixelsPerMillimetre(4);
+    ClickOut(KVEROILength, {At(32, 24, 3.05), At(32, 24, 13.05)});
+    EXPECT_THAT(view.Captions(), ElementsAre("Length:25.0 mm"));
+}
+
+TEST_F(ROIMeasuring, AnAngleShowsFromItsSecondClick) {
+    Start();
+    ClickOut(KVEROIAngle, {At(10, 40)});
+    view.MoveTo(At(30, 40));
+    EXPECT_THAT(view.Captions(), IsEmpty());
+    view.Click(At(50, 40));
+    EXPECT_THAT(view.Captions(), ElementsAre("Angle :0.0 Degree"));
+    view.Click(At(50, 10));
+    view.MoveTo(At(5, 5));
+    EXPECT_THAT(view.Captions(), ElementsAre("Angle :36.8 Degree"));
+}
+
+TEST_F(ROIMeasuring, AnOpenPolygonAndItsCopyHaveOneLengthAndAClosedOneHasAnArea) {
+    Start();
+    const std::vector triangle{At(10, 40), At(50, 40), At(50, 10)};
+    ClickOut(KVEROIPolygon, triangle);
+    KV_CopySelectedROI(view);
+    EXPECT_THAT(view.Captions(), ElementsAre("Length:70.0 mm", "Length:70.0 mm"));
+
+    KV_RemoveAllROI(view);
+    ClickOut(KVEROIPolygonClosed, {At(10, 40), At(50, 40)});
+    EXPECT_EQ(Drawn().area, 0) << "two corners enclose nothing";
+    ClickOut(KVEROIPolygonClosed, triangle);
+    EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Area: 6.0 cm2 Length: 12.0 cm (W:4.0cm,H:3.0cm)")));
+}
+
+TEST_F(ROIMeasuring, APointKeepsItsSampleWhenZoomedOutAndReadsNothingOutsideTheImage) {
+    Start();
+    KV_SetSliceIndex(view, 2);
+    ClickOut(KVEROIPoint, {At(21, 20)});
+    EXPECT_THAT(view.Captions(), ElementsAre("HU: 221"));
+
+    SetPixelsPerMillimetre(0.4);
+    KV_SetSliceIndex(view, 3);
+    KV_SetSliceIndex(view, 2);
+    view.Click({10, 10});
+    EXPECT_THAT(view.Captions(), ElementsAre("HU: 221"));
+}
+
+TEST_F(ROIMeasuring, FlatShapesAndShapesOffTheImageHaveNoValues) {
+    Start();
+    DragOut(KVEROIRect, At(10, 20), At(50, 20));
+    DragOut(KVEROIEllipse, At(5, 30), At(5, 40));
+    SetPixelsPerMillimetre(1);
+    DragOut(KVEROIRect, {10, 200}, {30, 210});
+    EXPECT_THAT(view.Captions(), ElementsAre("Area: 0.0 cm2 Length: 8.0 cm (W:4.0cm,H:0.0cm)",
+                                             "Area: 0.0 cm2 Length: 2.0 cm (W:0.0cm,H:1.0cm)",
+                                             "Area: 2.0 cm2 Length: 6.0 cm (W:2.0cm,H:1.0cm)"));
+}
+
+TEST_F(ROIMeasuring, AFusedViewGivesBothMeansEachFromItsOwnGrid) {
+    Phantom pet = PetPhantom();
+    pet.columns = pet.rows = 16;
+    pet.slices = 10;
+    pet.spacing = {4, 4, 4};
+    pet.origin = {-30, -30, 0};
+    // Patient x 6 to 26 and y -18 to -2, which is CT columns 37.5 to 57.5 and rows 5.5 to 21.5.
+    pet.value = [](const Voxel& v) { return v.i >= 9 && v.i <= 14 && v.j >= 3 && v.j <= 7 ? 20000 : 5000; };
+    Start();
+    KV_SetFusionSeries(view, Load(pet));
+    KV_SetSliceIndex(view, 4);
+    DragOut(KVEROIRect, At(40, 8), At(56, 20));
+    EXPECT_THAT(view.Captions(), ElementsAre(AllOf(HasMean("447.50 (Hu)"), HasSubstr("Mean: 5.53 (g/ml)\n"))));
+
+    KV_SetFusionPixelUnit(view, KVEPixelUnitKBqcc);
+    EXPECT_THAT(view.Captions(), ElementsAre(AllOf(HasMean("447.50 (Hu)"), HasMean("20.00 (kBq/ml)"))));
+}
+
+TEST_F(ROIMeasuring, CaptionsFollowTheUnitAlsoWhileHiddenOrOnAnotherSlice) {
+    Start(PetPhantom());
+    DragOut(KVEROICircle, At(20, 30), At(28, 30));
+    EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Max: 1.38 (g/ml)")));
+
+    KV_HideROI(view);
+    KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
+    KV_ShowROI(view);
+    EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Max: 5.00 (kBq/ml)")));
+
+    KV_SetSliceIndex(view, 1);
+    KV_SetPixelUnit(view, KVEPixelUnitBase);
+    KV_SetSliceIndex(view, 0);
+    EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Max: 5000.00 (Hu)")));
+}
+
+TEST_F(ROIMeasuring, CaptionsFollowTheSlab) {
+    Start();
+    KV_SetSliceIndex(view, 5);
+    DragOut(KVEROIRect, At(10, 20), At(50, 40));
+    Pane().SetSlabThickness(6);
+    EXPECT_THAT(view.Captions(), ElementsAre(HasMean("629.50")));
+    Pane().OnCommand(UICommand::ProjectMin);
+    EXPECT_THAT(view.Captions(), ElementsAre(HasMean("429.50")));
+}
+
+}  // namespace
