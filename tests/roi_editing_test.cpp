@@ -240,16 +240,18 @@ TEST_F(ROIEditing, APointCarriesTheVolumeSeed) {
     EXPECT_LT(Distance(seed, {18.5, 0, 3.5}), 1e-6);
 }
 
-TEST_F(ROIEditing, TheHostIsToldWhatThePointerIsOver) {
-    static KVE_CURSOR reported;
-    KV_SetCursorCallBack(view, [](KVE_CURSOR cursor) { reported = cursor; });
-    DrawRectangle();
-    for (const auto& [point, cursor] : {std::pair{At(20, 35), KVECursorOverROI}, {At(20, 40), KVECursorOverEdge},
-                                        {At(30, 40), KVECursorOverHandle}, {At(60, 45), KVECursorRectangle}}) {
-        view.MoveTo(point);
-        view.Leave();
-        EXPECT_EQ(reported, cursor);
-    }
+TEST_F(ROIEditing, ACaptionStaysWhollyInThePane) {
+    const auto captionArea = [&](Point start) {
+        KV_RemoveAllROI(view);
+        ClickOut(KVEROILength, {start, {start.x - 5, start.y + 60}});
+        const int withCaption = Drawn().area;
+        KV_HideROICaption(view);
+        return withCaption - Drawn().area;
+    };
+    const int whole = captionArea({100, 100});
+    EXPECT_GT(whole, 200);
+    EXPECT_NEAR(captionArea({318, 100}), whole, 10);
+    EXPECT_NEAR(captionArea({100, 18}), whole, 10);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(ROIMeasuring, CaptionsFollowTheSlab) {
     DragOut(KVEROIRect, At(10, 20), At(50, 40));
     Pane().SetSlabThickness(6);
     EXPECT_THAT(view.Captions(), ElementsAre(HasMean("629.50")));
-    Pane().OnCommand(UICommand::ProjectMin);
+    Pane().SetSlabStatisticMode(SlabMode::Minimum);
     EXPECT_THAT(view.Captions(), ElementsAre(HasMean("429.50")));
 }
 

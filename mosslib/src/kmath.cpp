@@ -24,7 +24,9 @@ double KMath::ComputeArea(int32_t n, const double* points, const double*) const 
         polygon->GetPointIds()->InsertNextId(k);
         polygon->GetPoints()->InsertNextPoint(points + 3 * k);
     }
-    return polygon->ComputeArea();
+    // A polygon that encloses nothing has no normal, and VTK divides by it.
+    const double area = polygon->ComputeArea();
+    return std::isfinite(area) ? area : 0;
 }
 
 void KMath::ComputeBounds(int32_t n, const double* points, double* bounds) const {

@@ -127,6 +127,7 @@ private:
     void PlaceSeedOnPoint(ROIIDPair roi);
     void RefitAnnotations();
     void SetCaption(Shape& shape, std::string text);
+    void KeepCaptionInPane(Shape& shape);
     void UpdateStatistics(const ROIList& rois);
     void UpdateLineLength(ROIIDPair roi);
     void UpdateAngle(ROIIDPair roi);

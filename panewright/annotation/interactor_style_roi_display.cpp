@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "annotation/interactor_style_roi.h"
 #include "annotation/roi_measurement.h"
 #include "views/view_object.h"
@@ -67,7 +69,10 @@ void CInteractorStyleROI::RedrawROIs() {
 }
 
 void CInteractorStyleROI::SendPosition(ROIIDPair roi) {
-    if (Shape* shape = Store().FindROI(roi)) Drawing().SendROIPosition(*shape);
+    Shape* shape = Store().FindROI(roi);
+    if (!shape) return;
+    Drawing().SendROIPosition(*shape);
+    KeepCaptionInPane(*shape);
     PlaceSeedOnPoint(roi);
 }
 
@@ -107,6 +112,29 @@ void CInteractorStyleROI::SetCaptionVisible(ROIIDPair roi, bool visible) {
 void CInteractorStyleROI::SetCaption(Shape& shape, std::string text) {
     shape.Set3DTextContent(std::move(text));
     Drawing().SendTextContent(shape.GetText3D());
+    KeepCaptionInPane(shape);
+}
+
+/// The shape puts its caption beside itself, but cannot know where the pane ends. A number that loses its last
+/// digits there would be misread.
+void CInteractorStyleROI::KeepCaptionInPane(Shape& shape) {
+    CText3D* caption = shape.GetText3D();
+    if (!caption || shape.GetROIType() == ROIType_Text) return;
+    shape.Update();
+    Drawing().SendPosition(*caption);
+
+    const auto [width, height] = Agency().GetWindowSize();
+    const windowing::Rect pane{0, 0, width, height};
+    const auto isInPane = [&](Vec3 point) { return pane.Contains(Agency().WorldToDisplay(point)); };
+    const Vec3 anchor = caption->GetWorldPosition(), topRight = caption->GetCornerPoints()[2];
+    if ((isInPane(anchor) && isInPane(topRight)) || std::ranges::none_of(shape.GetVertexPositions(), isInPane)) return;
+
+    const auto fit = [](int64_t start, int64_t end, int room) {
+        return static_cast<int>(std::max<int64_t>(0, std::min({start, room - 1 - (end - start), int64_t{room}})));
+    };
+    const windowing::Point low = Agency().WorldToDisplay(anchor), high = Agency().WorldToDisplay(topRight);
+    caption->SetWorldPosition(Agency().DisplayToWorld({fit(low.x, high.x, width), fit(low.y, high.y, height)}));
+    Drawing().SendPosition(*caption);
 }
 
 void CInteractorStyleROI::UpdateROIStatistics() {
@@ -118,10 +146,9 @@ void CInteractorStyleROI::UpdateStatistics(const ROIList& rois) {
     for (const ROIIDPair roi : rois) {
         Shape* shape = Store().FindROI(roi);
         if (!shape) continue;
-        if (ROIMeasurement::Applies(*shape)) {
-            shape->Set3DTextContent(IsOnShownImage(roi) ? measurement.Caption(*shape) : "");
-        }
-        Drawing().SendTextContent(shape->GetText3D());
+        std::string text = shape->Get3DTextContent();
+        if (ROIMeasurement::Applies(*shape)) text = IsOnShownImage(roi) ? measurement.Caption(*shape) : "";
+        SetCaption(*shape, std::move(text));
     }
 }
 

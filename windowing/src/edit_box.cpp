@@ -14,6 +14,7 @@ public:
     explicit Editor(Surface& parent) : QPlainTextEdit(&parent) {
         setAttribute(Qt::WA_NoMousePropagation);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setPalette(QPalette(Qt::white));  // The window's own is black throughout.
         hide();
     }
 

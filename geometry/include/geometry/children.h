@@ -38,7 +38,7 @@ public:
 private:
     Point2D m_displayPosition;
     MarkShape m_shape = MarkShape::Square;
-    int m_size = 6;
+    int m_size = 3;  // The line thickness widens it.
 };
 
 class KIT_API CLine : public CGeometryObject {
