@@ -12,7 +12,8 @@ struct ROIEditing : ROITest {
     void DrawRectangle() { DragOut(KVEROIRect, At(10, 30), At(30, 40)); }
 
     bool IsOutlineAt(Point point) const {
-        return view.Screen().Crop({point.x - 1, point.y - 1, point.x + 2, point.y + 2}).Find(Colored()).area > 0;
+        return view.Screen().Crop({point.x - 1, point.y - 1, point.x + 2, point.y + 2}).Find(Colored()).area >
+               0;
     }
 };
 
@@ -149,7 +150,8 @@ TEST_F(ROIEditing, OnlyTheShownImagesROIsAreDrawn) {
         {[&] { KV_HideROI(view); }, [&] { KV_ShowROI(view); }},
         {[&] { KV_HideROI(view); }, [&] { KV_MoveToPriorSlice(view); }},
         {[&] { Pane().InitResliceView(); }, [&] { Pane().InitGeneralView(); }},
-        {[&] { KV_SetViewOrientation(view, KVECoronal); }, [&] { Pane().SetOrientationAtSlice(KVEAxial, 0); }},
+        {[&] { KV_SetViewOrientation(view, KVECoronal); },
+         [&] { Pane().SetOrientationAtSlice(KVEAxial, 0); }},
     };
     for (const auto& [leave, comeBack] : excursions) {
         leave();

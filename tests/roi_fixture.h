@@ -35,7 +35,8 @@ protected:
     /// The pixel that shows a place of the voxel grid.
     Point At(double column, double row, double slice = 0) const {
         const CKeloSeries& series = *view.Object().GetSeries();
-        return view.PixelOf(series.GetImageInScanner().TransformPoint(Scaled({column, row, slice}, series.GetSpacing())));
+        return view.PixelOf(
+            series.GetImageInScanner().TransformPoint(Scaled({column, row, slice}, series.GetSpacing())));
     }
 
     void DragOut(KVE_ROIType tool, Point from, Point to) {
@@ -47,12 +48,15 @@ protected:
     void ClickOut(KVE_ROIType tool, const std::vector<Point>& points) {
         KV_CreateROI(view, tool);
         for (const Point& point : points) {
-            const bool finishes = &point == &points.back() && (tool == KVEROIPolygon || tool == KVEROIPolygonClosed);
+            const bool finishes =
+                &point == &points.back() && (tool == KVEROIPolygon || tool == KVEROIPolygonClosed);
             finishes ? view.DoubleClick(point) : view.Click(point);
         }
     }
 
-    void UseSelector() { KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, KVEBrowserMouseActionSelector); }
+    void UseSelector() {
+        KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, KVEBrowserMouseActionSelector);
+    }
 
     void ControlKey(uint32_t key) {
         view.Hold({.control = true});

@@ -31,7 +31,8 @@ TEST_F(ROIMeasuring, ARectangleReadsTheSameHoweverThePatientLiesAndTheViewIsSet)
         for (const auto& change : changes) {
             change();
             DragOut(KVEROIRect, At(10, 20), At(50, 40));
-            EXPECT_THAT(view.Captions(), ElementsAre(kRectangleCaption)) << position << " " << &change - changes;
+            EXPECT_THAT(view.Captions(), ElementsAre(kRectangleCaption))
+                << position << " " << &change - changes;
             KV_RemoveAllROI(view);
         }
     }
@@ -57,8 +58,9 @@ TEST_F(ROIMeasuring, ACircleAndAnEllipseKeepGrowingFromTheirFirstThreePixels) {
         view.Release();
         return view.Captions();
     };
-    EXPECT_THAT(draw(KVEROICircle, {160, 120}, {250, 120}),
-                ElementsAre(AllOf(HasMean("100.00"), HasSubstr("Area: 28.2 cm2 Length: 18.8 cm (W:6.0cm,H:6.0cm)"))));
+    EXPECT_THAT(
+        draw(KVEROICircle, {160, 120}, {250, 120}),
+        ElementsAre(AllOf(HasMean("100.00"), HasSubstr("Area: 28.2 cm2 Length: 18.8 cm (W:6.0cm,H:6.0cm)"))));
     // Half axes of 30 and 10 mm: 942.5 mm2, and 133.6 mm around.
     EXPECT_THAT(draw(KVEROIEllipse, {250, 150}, {70, 90}),
                 ElementsAre(HasSubstr("Area: 9.4 cm2 Length: 13.3 cm (W:6.0cm,H:2.0cm)")));
@@ -136,7 +138,8 @@ TEST_F(ROIMeasuring, AFusedViewGivesBothMeansEachFromItsOwnGrid) {
     KV_SetFusionSeries(view, Load(pet));
     KV_SetSliceIndex(view, 4);
     DragOut(KVEROIRect, At(40, 8), At(56, 20));
-    EXPECT_THAT(view.Captions(), ElementsAre(AllOf(HasMean("447.50 (Hu)"), HasSubstr("Mean: 5.53 (g/ml)\n"))));
+    EXPECT_THAT(view.Captions(),
+                ElementsAre(AllOf(HasMean("447.50 (Hu)"), HasSubstr("Mean: 5.53 (g/ml)\n"))));
 
     KV_SetFusionPixelUnit(view, KVEPixelUnitKBqcc);
     EXPECT_THAT(view.Captions(), ElementsAre(AllOf(HasMean("447.50 (Hu)"), HasMean("20.00 (kBq/ml)"))));

@@ -1,4 +1,5 @@
 // Text annotations and the box in which they are typed.
+#include "annotation/roi_text_editor.h"
 #include "roi_fixture.h"
 
 namespace {
@@ -9,6 +10,8 @@ using namespace windowing;
 constexpr Point kAnchor{120, 100}, kOnText{130, 90}, kElsewhere{280, 220};
 
 struct ROIText : ROITest {
+    ROIText() { CROITextEditor::GetInstance()->Destroy(); }
+
     /// False when no box is open.
     bool Type(const std::string& text) { return windowing::testing::TypeIntoEditBox(view.Window(), text); }
 
@@ -84,8 +87,14 @@ TEST_F(ROIText, KeysThatReachTheViewAreTypedToo) {
     Annotate("aü");
     view.DoubleClick(kOnText);
     const std::pair<uint32_t, Modifiers> keys[] = {
-        {kKeyBackspace, {}}, {'B', {.shift = true}}, {'C', {.capsLock = true}},
-        {'D', {.shift = true, .capsLock = true}}, {kKeyDown, {}}, {kKeyEnter, {}}, {'9', {.shift = true}}, {kKeyMinus, {}},
+        {kKeyBackspace, {}},
+        {'B', {.shift = true}},
+        {'C', {.capsLock = true}},
+        {'D', {.shift = true, .capsLock = true}},
+        {kKeyDown, {}},
+        {kKeyEnter, {}},
+        {'9', {.shift = true}},
+        {kKeyMinus, {}},
     };
     for (const auto& [key, modifiers] : keys) {
         view.Hold(modifiers);

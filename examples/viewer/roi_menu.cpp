@@ -22,7 +22,8 @@ constexpr std::pair<const char*, KVE_ROIType> kTools[] = {
 void ChooseColor(int view) {
     const QColor color = QColorDialog::getColor(Qt::green);
     if (!color.isValid()) return;
-    KV_SetROICommonViewStyle(view, {static_cast<uint32_t>(color.red() | color.green() << 8 | color.blue() << 16)});
+    KV_SetROICommonViewStyle(view,
+                             {static_cast<uint32_t>(color.red() | color.green() << 8 | color.blue() << 16)});
 }
 
 void FillROIMenu(QMenu& menu, int view) {

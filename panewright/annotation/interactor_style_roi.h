@@ -143,7 +143,7 @@ private:
     void AddPolygonVertex(ROIIDPair roi, int afterIndex, windowing::Point display);
     void ShowHoverCursor();
     void DragHandle(windowing::Point display);
-    void MoveByMouse(ROIIDPair roi);
+    void TranslateROIByMouse(ROIIDPair roi);
     void MoveSelectedROIs();
     void MarkEdited(ROIIDPair roi);
     void MeasureEdited();

@@ -115,8 +115,8 @@ void CInteractorStyleROI::SetCaption(Shape& shape, std::string text) {
     KeepCaptionInPane(shape);
 }
 
-/// The shape puts its caption beside itself, but cannot know where the pane ends. A number that loses its last
-/// digits there would be misread.
+/// The shape puts its caption beside itself, but cannot know where the pane ends. A number that loses its
+/// last digits there would be misread.
 void CInteractorStyleROI::KeepCaptionInPane(Shape& shape) {
     CText3D* caption = shape.GetText3D();
     if (!caption || shape.GetROIType() == ROIType_Text) return;
@@ -127,13 +127,17 @@ void CInteractorStyleROI::KeepCaptionInPane(Shape& shape) {
     const windowing::Rect pane{0, 0, width, height};
     const auto isInPane = [&](Vec3 point) { return pane.Contains(Agency().WorldToDisplay(point)); };
     const Vec3 anchor = caption->GetWorldPosition(), topRight = caption->GetCornerPoints()[2];
-    if ((isInPane(anchor) && isInPane(topRight)) || std::ranges::none_of(shape.GetVertexPositions(), isInPane)) return;
+    if ((isInPane(anchor) && isInPane(topRight)) ||
+        std::ranges::none_of(shape.GetVertexPositions(), isInPane))
+        return;
 
     const auto fit = [](int64_t start, int64_t end, int room) {
-        return static_cast<int>(std::max<int64_t>(0, std::min({start, room - 1 - (end - start), int64_t{room}})));
+        return static_cast<int>(
+            std::max<int64_t>(0, std::min({start, room - 1 - (end - start), int64_t{room}})));
     };
     const windowing::Point low = Agency().WorldToDisplay(anchor), high = Agency().WorldToDisplay(topRight);
-    caption->SetWorldPosition(Agency().DisplayToWorld({fit(low.x, high.x, width), fit(low.y, high.y, height)}));
+    caption->SetWorldPosition(
+        Agency().DisplayToWorld({fit(low.x, high.x, width), fit(low.y, high.y, height)}));
     Drawing().SendPosition(*caption);
 }
 

@@ -110,7 +110,7 @@ void CInteractorStyleROI::OnMouseMove() {
     switch (drag) {
     case Drag::Empty: return CreateByDrag();
     case Drag::Handle: return DragHandle(Pointer());
-    case Drag::Single: return MoveByMouse(currentROI);
+    case Drag::Single: return TranslateROIByMouse(currentROI);
     case Drag::Selection: return MoveSelectedROIs();
     case Drag::Held:
     case Drag::None: return;
@@ -140,16 +140,16 @@ void CInteractorStyleROI::DragHandle(windowing::Point display) {
     RequestRender();
 }
 
-void CInteractorStyleROI::MoveByMouse(ROIIDPair roi) {
-    Store().MoveROI(roi,
-                    Agency().DisplayToWorld(Pointer()) - Agency().DisplayToWorld({event.lastX, event.lastY}));
+void CInteractorStyleROI::TranslateROIByMouse(ROIIDPair roi) {
+    Store().TranslateROI(
+        roi, Agency().DisplayToWorld(Pointer()) - Agency().DisplayToWorld({event.lastX, event.lastY}));
     MarkEdited(roi);
     SendPosition(roi);
     RequestRender();
 }
 
 void CInteractorStyleROI::MoveSelectedROIs() {
-    for (const ROIIDPair roi : GetSelectedROIList()) MoveByMouse(roi);
+    for (const ROIIDPair roi : GetSelectedROIList()) TranslateROIByMouse(roi);
     if (std::ranges::none_of(selectedROIs, IsAreaKind, &ROIIDPair::type))
         return UpdateStatistics({currentROI});
     MarkEdited(currentROI);

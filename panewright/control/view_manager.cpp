@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "annotation/roi_manager.h"
+#include "annotation/roi_text_editor.h"
 #include "views/view_single_slice.h"
 
 namespace KELOLUMAREX {
@@ -28,6 +30,8 @@ CKeloPanewright& CKeloPanewright::GetInstance() {
 
 CKeloPanewright::~CKeloPanewright() {
     RemoveAll();
+    CROIManager::GetInstance()->RemoveAll();
+    CROITextEditor::GetInstance()->Destroy();
 }
 
 const CKeloPanewright::Record* CKeloPanewright::FindLive(int viewId) const {

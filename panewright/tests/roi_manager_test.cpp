@@ -29,7 +29,8 @@ TEST_F(ROIStore, NumbersAShapeThenItsVerticesThenItsCaption) {
     EXPECT_EQ(rectangle->GetID(), first);
     EXPECT_EQ(rectangle->GetVertex(3)->GetID(), first + 4);
     EXPECT_EQ(rectangle->GetText3D()->GetID(), first + 5);
-    EXPECT_THAT(rectangle->GetVertexPositions(), ElementsAre(Vec3{}, Vec3{10, 0, 0}, Vec3{10, 20, 0}, Vec3{0, 20, 0}));
+    EXPECT_THAT(rectangle->GetVertexPositions(),
+                ElementsAre(Vec3{}, Vec3{10, 0, 0}, Vec3{10, 20, 0}, Vec3{0, 20, 0}));
     EXPECT_EQ(store.FindROI({first, ROIType_Circle}), nullptr);
 }
 
@@ -85,7 +86,8 @@ TEST_F(ROIStore, ConvertsAreasForOtherImagesOfADynamicSeries) {
     const std::vector<Vec3> corners{{0, 0, 0}, {30, 0, 0}, {30, 40, 0}};
     const ROIIDPair source = Polygon(corners);
     EXPECT_EQ(store.ConvertROIForDynamicPET(source, 1, 5, "ROI0"), source);
-    EXPECT_EQ(store.ConvertROIForDynamicPET(PairOf(*store.CreateLine(kSlice, {}, kX, kY)), 1, 6, "ROI0"), ROIIDPair{});
+    EXPECT_EQ(store.ConvertROIForDynamicPET(PairOf(*store.CreateLine(kSlice, {}, kX, kY)), 1, 6, "ROI0"),
+              ROIIDPair{});
 
     const ROIIDPair member = store.ConvertROIForDynamicPET(source, 1, 6, "ROI0");
     EXPECT_EQ(store.GetOwnerKeyByID(member), kNextSlice);
@@ -105,7 +107,8 @@ TEST_F(ROIStore, GivesOneShapeTheGeometryOfAnother) {
     }
 
     const CROICircle* circle = store.CreateCircle(kSlice, {}, {1, 0, 0}, kX, kY);
-    store.EditROIVertices(PairOf(*store.CreateCircle(kNextSlice, {5, 5, 0}, {8, 9, 0}, kX, kY)), PairOf(*circle));
+    store.EditROIVertices(PairOf(*store.CreateCircle(kNextSlice, {5, 5, 0}, {8, 9, 0}, kX, kY)),
+                          PairOf(*circle));
     store.EditROIVertices(target, PairOf(*circle));
     EXPECT_EQ(circle->GetPointOnEdge(), (Vec3{10, 5, 0}));
 }

@@ -14,16 +14,21 @@ constexpr ROIInfo kTissue{-5, 99.999, 40, 12.3456, 1234.5678, 1239, 140.9, 40, 3
 constexpr ROIInfo kUptake{5000, 20000, 7406, 3700, 1234567, 1239, 140.9, 40, 30};
 
 TEST(ROICaptions, ValuesAreRoundedButSumsAndSizesAreCut) {
-    const SeriesRef ct = CtPhantom().LoadSeries(), mr = MrPhantom().LoadSeries(), pet = PetPhantom().LoadSeries();
+    const SeriesRef ct = CtPhantom().LoadSeries(), mr = MrPhantom().LoadSeries(),
+                    pet = PetPhantom().LoadSeries();
     const struct {
         RegionValues region;
         std::string lines;
     } cases[] = {
-        {{kTissue, {ct}}, "StdDev: 12.35 (Hu) Mean: 40.00 (Hu) Sum: 1234.56 (Hu)\nMin: -5.00 (Hu) Max: 100.00 (Hu)\n"},
-        {{{-1.236, -0.004, -0.5, 0, -1, 1239, 140, 40, 30}, {mr}}, "StdDev: 0.00 Mean: -0.50 Sum: -1.00\nMin: -1.24 Max: 0.00\n"},
+        {{kTissue, {ct}},
+         "StdDev: 12.35 (Hu) Mean: 40.00 (Hu) Sum: 1234.56 (Hu)\nMin: -5.00 (Hu) Max: 100.00 (Hu)\n"},
+        {{{-1.236, -0.004, -0.5, 0, -1, 1239, 140, 40, 30}, {mr}},
+         "StdDev: 0.00 Mean: -0.50 Sum: -1.00\nMin: -1.24 Max: 0.00\n"},
         {{kUptake, {pet, KVEPixelUnitKBqcc}},
-         "StdDev: 3.70 (kBq/ml) Mean: 7.41 (kBq/ml) Sum: 1234.57 (kBq/ml)\nMin: 5.00 (kBq/ml) Max: 20.00 (kBq/ml)\n"},
-        {{kUptake, {pet, KVEPixelUnitSUVbw}}, "StdDev: 1.02 (g/ml) Mean: 2.05 (g/ml)\nMin: 1.38 (g/ml) Max: 5.53 (g/ml)\n"},
+         "StdDev: 3.70 (kBq/ml) Mean: 7.41 (kBq/ml) Sum: 1234.57 (kBq/ml)\nMin: 5.00 (kBq/ml) Max: 20.00 "
+         "(kBq/ml)\n"},
+        {{kUptake, {pet, KVEPixelUnitSUVbw}},
+         "StdDev: 1.02 (g/ml) Mean: 2.05 (g/ml)\nMin: 1.38 (g/ml) Max: 5.53 (g/ml)\n"},
     };
     for (const auto& [region, lines] : cases) EXPECT_EQ(FormatStatistics(region, {}), lines + kGeometry);
 
