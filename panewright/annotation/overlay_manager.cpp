@@ -45,6 +45,12 @@ std::string ItemText(const char (&field)[N]) {
     return ToUtf8(CutToUnits(FieldText(field), N - 1));
 }
 
+/// Only blanks go: a host may place a text with line breaks.
+std::string_view WithoutBlanks(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 void StoreSize(CCornerBase2D& corner, int id, windowing::Size size) {
     corner.SetWidth(id, size.width);
     corner.SetHeight(id, size.height);
@@ -172,7 +178,7 @@ void COverlayManager::SetText(int id, std::string_view text) {
     const auto found = parts_.find(id);
     if (found == parts_.end()) return;
     OverlayTextParts& parts = found->second;
-    std::string middle = ToUtf8(Trimmed(CutToCharacters(text, kMaxCharacters)));
+    std::string middle = ToUtf8(WithoutBlanks(CutToCharacters(text, kMaxCharacters)));
     if (middle == parts.middle) return;
 
     parts.middle = std::move(middle);
