@@ -52,8 +52,9 @@ bool HaveSameIdentity(const Med_ImageHeader& a, const Med_ImageHeader& b) {
 void CKeloViewObject::SetImageData(const MED_STRUCT_IMAGE* image, bool loadOverlay) {
     const ImageChange change = TakeImage(image, loadOverlay);
     if (change == ImageChange::Cleared) return;
+    const ENUM_IMG_SOURCE source = m_pSeries->GetImageType();  // a host that hears of the window may clear it
     if (change != ImageChange::SameIdentity) LoadOverlay(m_bLoadOverlay);
-    ApplySourceDefaults(m_pSeries->GetImageType());
+    ApplySourceDefaults(source);
 }
 
 CKeloViewObject::ImageChange CKeloViewObject::TakeImage(const MED_STRUCT_IMAGE* image, bool loadOverlay) {
