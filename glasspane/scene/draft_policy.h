@@ -18,7 +18,7 @@ public:
     int Coarseness() const {
         if (m_fullFrameMs <= kBudgetMs) return 1;
         const double needed = std::ceil(std::sqrt(static_cast<double>(m_fullFrameMs) / kBudgetMs));
-        return static_cast<int>(std::clamp(needed, 3.0, 8.0));
+        return static_cast<int>(std::clamp(needed, 4.0, 8.0));
     }
 
 private:
