@@ -1,0 +1,82 @@
+// Decodes a 512 x 512 Main-profile stream beside `ffmpeg` without its assembly, and encodes beside our decoder.
+// All times are processor time on one thread, the least of several runs.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "codec/decoder/decoder.h"
+#include "codec/tests/clip.h"
+
+namespace PYM::Codec::Testing {
+namespace {
+
+constexpr int kFrames = 60;
+
+const Clip& clip() {
+    static const Clip busy = busy_clip(512, 512, kFrames);
+    return busy;
+}
+
+/// `who` is RUSAGE_SELF or RUSAGE_CHILDREN.
+double least_seconds(int who, const std::function<void()>& work) {
+    const auto now = [=] {
+        rusage usage;
+        getrusage(who, &usage);
+        return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + 1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    };
+    double least = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const double start = now();
+        work();
+        least = std::min(least, now() - start);
+    }
+    return least;
+}
+
+double our_decoding_seconds(const Data& stream) {
+    struct Packer : FrameSink {
+        void write_frame(const FrameBuffer& frame) override { pack_picture(frame.picture(), frame.width(), frame.height(), packed.data()); }
+        Data packed = Data(clip().frame_size());
+    } sink;
+    return least_seconds(RUSAGE_SELF, [&] { decode_stream(stream, sink); });
+}
+
+/// Starting and probing cost the same for a stream and for five copies of it, so they cancel.
+double ffmpeg_decoding_seconds(const Data& stream) {
+    const auto seconds_for = [&](int copies) {
+        Data joined;
+        for (int i = 0; i < copies; ++i) joined.insert(joined.end(), stream.begin(), stream.end());
+        return least_seconds(RUSAGE_CHILDREN, [&] { ffmpeg("-cpuflags 0 -f h264", joined, "-f null"); });
+    };
+    return (seconds_for(5) - seconds_for(1)) / 4;
+}
+
+void Decode(benchmark::State& state, const char* settings) {
+    const Data stream = ffmpeg_encode(clip(), settings);
+    for (auto _ : state) {
+        const double ours = our_decoding_seconds(stream);
+        const double peer = ffmpeg_decoding_seconds(stream);
+        state.counters = {{"fps", kFrames / ours}, {"ffmpeg_fps", kFrames / peer}, {"of_ffmpeg", peer / ours}};
+    }
+}
+BENCHMARK_CAPTURE(Decode, CabacP, ":bframes=0:partitions=all")->Iterations(1);
+BENCHMARK_CAPTURE(Decode, CabacB, ":bframes=2:b-adapt=0:partitions=i4x4,p8x8")->Iterations(1);
+BENCHMARK_CAPTURE(Decode, CavlcP, ":bframes=0:partitions=all:cabac=0")->Iterations(1);
+
+/// With the fast search, quarter samples and CABAC.
+void Encode(benchmark::State& state, int b_count, bool small_blocks) {
+    Settings settings;
+    settings.params.cabac = 1;
+    settings.params.b_count = b_count;
+    settings.options.inter_8x8 = settings.options.intra_in_inter = small_blocks;
+    for (auto _ : state) {
+        Data stream;
+        const double encoding = least_seconds(RUSAGE_SELF, [&] { stream = encode(clip(), settings); });
+        state.counters = {{"fps", kFrames / encoding}, {"times_decoding", encoding / our_decoding_seconds(stream)}};
+    }
+}
+BENCHMARK_CAPTURE(Encode, P, 0, false)->Iterations(1);
+BENCHMARK_CAPTURE(Encode, B, 2, false)->Iterations(1);
+BENCHMARK_CAPTURE(Encode, PWithSmallAndIntraBlocks, 0, true)->Iterations(1);
+
+}  // namespace
+}  // namespace PYM::Codec::Testing
