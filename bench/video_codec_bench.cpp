@@ -1,5 +1,5 @@
-// Decodes a 512 x 512 Main-profile stream beside `ffmpeg` without its assembly, and encodes beside our decoder.
-// All times are processor time on one thread, the least of several runs.
+// Decodes a 512 x 512 Main-profile stream beside `ffmpeg` without its assembly, and encodes beside our
+// decoder. All times are processor time on one thread, the least of several runs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -21,7 +21,8 @@ double least_seconds(int who, const std::function<void()>& work) {
     const auto now = [=] {
         rusage usage;
         getrusage(who, &usage);
-        return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + 1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+               1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     };
     double least = 1e9;
     for (int run = 0; run < 5; ++run) {
@@ -34,7 +35,9 @@ double least_seconds(int who, const std::function<void()>& work) {
 
 double our_decoding_seconds(const Data& stream) {
     struct Packer : FrameSink {
-        void write_frame(const FrameBuffer& frame) override { pack_picture(frame.picture(), frame.width(), frame.height(), packed.data()); }
+        void write_frame(const FrameBuffer& frame) override {
+            pack_picture(frame.picture(), frame.width(), frame.height(), packed.data());
+        }
         Data packed = Data(clip().frame_size());
     } sink;
     return least_seconds(RUSAGE_SELF, [&] { decode_stream(stream, sink); });
@@ -55,7 +58,8 @@ void Decode(benchmark::State& state, const char* settings) {
     for (auto _ : state) {
         const double ours = our_decoding_seconds(stream);
         const double peer = ffmpeg_decoding_seconds(stream);
-        state.counters = {{"fps", kFrames / ours}, {"ffmpeg_fps", kFrames / peer}, {"of_ffmpeg", peer / ours}};
+        state.counters = {
+            {"fps", kFrames / ours}, {"ffmpeg_fps", kFrames / peer}, {"of_ffmpeg", peer / ours}};
     }
 }
 BENCHMARK_CAPTURE(Decode, CabacP, ":bframes=0:partitions=all")->Iterations(1);
@@ -71,7 +75,8 @@ void Encode(benchmark::State& state, int b_count, bool small_blocks) {
     for (auto _ : state) {
         Data stream;
         const double encoding = least_seconds(RUSAGE_SELF, [&] { stream = encode(clip(), settings); });
-        state.counters = {{"fps", kFrames / encoding}, {"times_decoding", encoding / our_decoding_seconds(stream)}};
+        state.counters = {{"fps", kFrames / encoding},
+                          {"times_decoding", encoding / our_decoding_seconds(stream)}};
     }
 }
 BENCHMARK_CAPTURE(Encode, P, 0, false)->Iterations(1);

@@ -27,7 +27,8 @@ int32_t encode_video(EncoderParams* params, const EncoderOptions* options, const
         return true;
     };
     for (int i = 0; i < params->frame_count; ++i) {
-        const auto* frame = reinterpret_cast<const uint8_t*>(slots + i * packed_size(params->width, params->height));
+        const auto* frame =
+            reinterpret_cast<const uint8_t*>(slots + i * packed_size(params->width, params->height));
         if (!append(encoder.encode_picture(packed_planes(frame, params->width, params->height)))) return 0;
     }
     return append(encoder.close()) ? static_cast<int32_t>(total) : 0;
@@ -46,7 +47,8 @@ public:
     }
 
     void sequence_started(const SequenceParameterSet& sps) override {
-        std::printf("ref frames num: %d.\nwidth: %d.\nheight: %d.\n", sps.num_ref_frames, sps.width(), sps.height());
+        std::printf("ref frames num: %d.\nwidth: %d.\nheight: %d.\n", sps.num_ref_frames, sps.width(),
+                    sps.height());
     }
 
     void interpolation_chosen(Interpolation interpolation) override {
@@ -74,13 +76,13 @@ int32_t decode_video(const uint8_t* stream, int32_t length, Sample* slots) try {
 }  // namespace
 }  // namespace PYM::Codec
 
-int32_t pymEncodeVideo8(EncoderParams* params, const EncoderOptions* options, const PartitionOptions* partitions,
-                        const uint8_t* frames, uint8_t* out) {
+int32_t pymEncodeVideo8(EncoderParams* params, const EncoderOptions* options,
+                        const PartitionOptions* partitions, const uint8_t* frames, uint8_t* out) {
     return PYM::Codec::encode_video(params, options, partitions, frames, out);
 }
 
-int32_t pymEncodeVideo16(EncoderParams* params, const EncoderOptions* options, const PartitionOptions* partitions,
-                         const uint16_t* frames, uint8_t* out) {
+int32_t pymEncodeVideo16(EncoderParams* params, const EncoderOptions* options,
+                         const PartitionOptions* partitions, const uint16_t* frames, uint8_t* out) {
     return PYM::Codec::encode_video(params, options, partitions, frames, out);
 }
 

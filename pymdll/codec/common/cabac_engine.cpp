@@ -214,7 +214,8 @@ constexpr InitTable kInterInit2{{
 }};
 // clang-format on
 
-constexpr std::array<const InitTable*, kCabacInitTables> kInterInits{&kInterInit0, &kInterInit1, &kInterInit2};
+constexpr std::array<const InitTable*, kCabacInitTables> kInterInits{&kInterInit0, &kInterInit1,
+                                                                     &kInterInit2};
 
 }  // namespace
 
@@ -239,7 +240,10 @@ const std::array<std::array<uint8_t, 4>, 64> kRangeTabLps{{
 }};
 // clang-format on
 
-const std::array<uint8_t, 64> kTransIdxLps{0,0,1,2,2,4,4,5,6,7,8,9,9,11,11,12,13,13,15,15,16,16,18,18,19,19,21,21,22,22,23,24,24,25,26,26,27,27,28,29,29,30,30,30,31,32,32,33,33,33,34,34,35,35,35,36,36,36,37,37,37,38,38,63};
+const std::array<uint8_t, 64> kTransIdxLps{0,  0,  1,  2,  2,  4,  4,  5,  6,  7,  8,  9,  9,  11, 11, 12,
+                                           13, 13, 15, 15, 16, 16, 18, 18, 19, 19, 21, 21, 22, 22, 23, 24,
+                                           24, 25, 26, 26, 27, 27, 28, 29, 29, 30, 30, 30, 31, 32, 32, 33,
+                                           33, 33, 34, 34, 35, 35, 35, 36, 36, 36, 37, 37, 37, 38, 38, 63};
 
 int pre_context_state(SliceType slice_type, int cabac_init_idc, int context, int qp) {
     const InitLine line = (slice_type == SliceType::I ? kIntraInit : *kInterInits[cabac_init_idc])[context];
@@ -248,7 +252,8 @@ int pre_context_state(SliceType slice_type, int cabac_init_idc, int context, int
 
 void CabacEngine::init_contexts(const SliceHeader& slice) {
     for (int i = 0; i < kContextCount; ++i) {
-        const int start = std::clamp(pre_context_state(slice.slice_type, slice.cabac_init_idc, i, slice.qp), 1, 126);
+        const int start =
+            std::clamp(pre_context_state(slice.slice_type, slice.cabac_init_idc, i, slice.qp), 1, 126);
         contexts_[i] = {static_cast<uint16_t>(start > 63 ? start - 64 : 63 - start), start > 63};
     }
 }

@@ -12,7 +12,8 @@ constexpr std::array<CodeWord, kBTypes.size() + 1> kBTypeBins{
     "1110100", "1110101", "1110110", "1110111", "1111000", "1111001", "111111",  "111101"};
 constexpr std::array<CodeWord, kPSubTypes.size()> kPSubTypeBins{"1", "00", "011", "010"};
 constexpr std::array<CodeWord, kBSubTypes.size()> kBSubTypeBins{
-    "0", "100", "101", "11000", "11001", "11010", "11011", "111000", "111001", "111010", "111011", "11110", "11111"};
+    "0",      "100",    "101",    "11000",  "11001", "11010", "11011",
+    "111000", "111001", "111010", "111011", "11110", "11111"};
 
 /// 1 if the left macroblock exists and meets the condition, plus `top_weight` if the upper one does.
 template <typename Condition>
@@ -50,7 +51,8 @@ IntraTypeContexts intra_type_contexts(const MacroblockContext& mb, SliceType sli
 }
 
 UnaryBinarization chroma_pred_mode_binarization(const MacroblockContext& mb) {
-    return {3, 64 + neighbours_where(mb, [](const MacroblockInfo& info) { return info.chroma_mode != 0; }), 67, 67};
+    return {3, 64 + neighbours_where(mb, [](const MacroblockInfo& info) { return info.chroma_mode != 0; }),
+            67, 67};
 }
 
 UnaryBinarization ref_idx_binarization(const MacroblockContext& mb, int list, Partition part) {
@@ -85,7 +87,8 @@ int luma_pattern_context(const MacroblockContext& mb, int quadrant) {
 
 int chroma_pattern_context(const MacroblockContext& mb, ChromaPattern pattern) {
     const int base = pattern == kChromaDcOnly ? 77 : 81;
-    return base + neighbours_where(mb, [=](const MacroblockInfo& info) { return info.chroma_pattern >= pattern; }, 2);
+    return base + neighbours_where(
+                      mb, [=](const MacroblockInfo& info) { return info.chroma_pattern >= pattern; }, 2);
 }
 
 }  // namespace PYM::Codec

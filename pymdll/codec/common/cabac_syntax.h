@@ -76,9 +76,11 @@ class ResidualContexts {
 public:
     ResidualContexts(const MacroblockContext& mb, ResidualBlock residual) : category_(residual.category) {
         const auto is_coded = [&](BlockNeighbour neighbour) {
-            return neighbour.macroblock ? neighbour.macroblock->counts[neighbour.block] != 0 : mb.info->is_intra();
+            return neighbour.macroblock ? neighbour.macroblock->counts[neighbour.block] != 0
+                                        : mb.info->is_intra();
         };
-        coded_block_flag_ = 85 + 4 * category_ + is_coded(mb.left_of(residual.block)) + 2 * is_coded(mb.above(residual.block));
+        coded_block_flag_ = 85 + 4 * category_ + is_coded(mb.left_of(residual.block)) +
+                            2 * is_coded(mb.above(residual.block));
     }
 
     int coded_block_flag() const { return coded_block_flag_; }

@@ -13,7 +13,8 @@ namespace PYM::Codec {
 inline int cavlc_nc(const MacroblockContext& mb, int block) {
     const BlockNeighbour a = mb.left_of(block);
     const BlockNeighbour b = mb.above(block);
-    const int sum = (a.macroblock ? a.macroblock->counts[a.block] : 0) + (b.macroblock ? b.macroblock->counts[b.block] : 0);
+    const int sum = (a.macroblock ? a.macroblock->counts[a.block] : 0) +
+                    (b.macroblock ? b.macroblock->counts[b.block] : 0);
     return a.macroblock && b.macroblock ? (sum + 1) >> 1 : sum;
 }
 
@@ -44,11 +45,15 @@ public:
 
     /// The bits of level_suffix that follow a level_prefix.
     int suffix_size(int prefix) const {
-        return prefix == kMaxPrefix ? 12 : prefix == kMaxPrefix - 1 && suffix_length_ == 0 ? 4 : suffix_length_;
+        return prefix == kMaxPrefix                              ? 12
+               : prefix == kMaxPrefix - 1 && suffix_length_ == 0 ? 4
+                                                                 : suffix_length_;
     }
 
     /// The first levelCode with a level_prefix.
-    int first_code(int prefix) const { return prefix == kMaxPrefix && suffix_length_ == 0 ? 30 : prefix << suffix_length_; }
+    int first_code(int prefix) const {
+        return prefix == kMaxPrefix && suffix_length_ == 0 ? 30 : prefix << suffix_length_;
+    }
 
     int prefix_of(int code) const {
         return code >= first_code(kMaxPrefix) ? kMaxPrefix : std::min(code >> suffix_length_, kMaxPrefix - 1);

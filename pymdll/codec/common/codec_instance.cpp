@@ -7,8 +7,8 @@ namespace {
 
 int chroma_qp(int index) {
     constexpr int kFirstReduced = 30;
-    constexpr std::array<uint8_t, kMaxQp + 1 - kFirstReduced> kReduced{29, 30, 31, 32, 32, 33, 34, 34, 35, 35, 36,
-                                                                       36, 37, 37, 37, 38, 38, 38, 39, 39, 39, 39};
+    constexpr std::array<uint8_t, kMaxQp + 1 - kFirstReduced> kReduced{
+        29, 30, 31, 32, 32, 33, 34, 34, 35, 35, 36, 36, 37, 37, 37, 38, 38, 38, 39, 39, 39, 39};
     index = std::clamp(index, 0, kMaxQp);
     return index < kFirstReduced ? index : kReduced[index - kFirstReduced];
 }

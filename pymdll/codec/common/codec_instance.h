@@ -13,8 +13,8 @@ using ReferenceList = SmallList<const FrameBuffer*, kMaxReferenceFrames>;
 
 class CodecInstance {
 public:
-    /// Starts the picture that `slice` describes: takes a buffer for it and builds its reference lists from the
-    /// `searched` most recent references. An IDR picture first drops them all.
+    /// Starts the picture that `slice` describes: takes a buffer for it and builds its reference lists from
+    /// the `searched` most recent references. An IDR picture first drops them all.
     void begin_picture(int64_t poc, int searched = kMaxReferenceFrames);
 
     /// The picture being coded.

@@ -84,7 +84,8 @@ struct Side {
 template <bool Luma>
 void filter_line(Side p, Side q, int strength, const Thresholds& limits) {
     const int p0 = p[0], p1 = p[1], q0 = q[0], q1 = q[1];
-    if (std::abs(p0 - q0) >= limits.alpha || std::abs(p1 - p0) >= limits.beta || std::abs(q1 - q0) >= limits.beta) {
+    if (std::abs(p0 - q0) >= limits.alpha || std::abs(p1 - p0) >= limits.beta ||
+        std::abs(q1 - q0) >= limits.beta) {
         return;
     }
     const bool p_is_smooth = Luma && std::abs(p[2] - p0) < limits.beta;
@@ -132,8 +133,8 @@ void filter_edge(Samples macroblock, int offset, Strengths strengths, Thresholds
 
 /// The edges of one direction of a macroblock. `before` is its neighbour across edge 0, if it has one.
 template <Direction Edge>
-void filter_edges(const std::array<Samples, 3>& samples, const MacroblockInfo& info, const MacroblockInfo* before,
-                  Thresholds luma, Thresholds chroma) {
+void filter_edges(const std::array<Samples, 3>& samples, const MacroblockInfo& info,
+                  const MacroblockInfo* before, Thresholds luma, Thresholds chroma) {
     const bool smooth_inside = info.partition == k16x16 && info.luma_pattern == 0;
     for (int edge = before ? 0 : 1; edge < (smooth_inside ? 1 : 4); ++edge) {
         const Strengths strengths = boundary_strength<Edge>(edge, info, edge == 0 ? *before : info);
@@ -157,7 +158,8 @@ void deblock_picture(FrameBuffer& picture, int qp, int qp_chroma) {
         for (int x = 0; x < picture.width(); x += 16, ++info) {
             const std::array<Samples, 3> samples = macroblock_planes(picture.planes(), x, y);
             filter_edges<kVerticalEdge>(samples, *info, x > 0 ? info - 1 : nullptr, luma, chroma);
-            filter_edges<kHorizontalEdge>(samples, *info, y > 0 ? info - picture.mb_width : nullptr, luma, chroma);
+            filter_edges<kHorizontalEdge>(samples, *info, y > 0 ? info - picture.mb_width : nullptr, luma,
+                                          chroma);
         }
     }
 }

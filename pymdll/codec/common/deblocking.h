@@ -5,8 +5,8 @@
 
 namespace PYM::Codec {
 
-/// Filters a whole picture in place. It has one quantiser and no filter offsets, and no reference appears twice
-/// in its lists, so comparing reference indices is comparing pictures.
+/// Filters a whole picture in place. It has one quantiser and no filter offsets, and no reference appears
+/// twice in its lists, so comparing reference indices is comparing pictures.
 void deblock_picture(FrameBuffer& picture, int qp, int qp_chroma);
 
 }  // namespace PYM::Codec

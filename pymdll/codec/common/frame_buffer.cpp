@@ -39,8 +39,8 @@ void Plane::pad_borders(int filled) {
 FrameBuffer::FrameBuffer(int mb_width, int mb_height)
     : mb_width(mb_width), mb_height(mb_height), macroblocks(mb_width * mb_height) {
     for (Component component : kComponents) {
-        planes_[component] =
-            Plane(scale_to(component, width()), scale_to(component, height()), scale_to(component, kLumaBorder));
+        planes_[component] = Plane(scale_to(component, width()), scale_to(component, height()),
+                                   scale_to(component, kLumaBorder));
     }
     for (Plane& plane : half_planes_) plane = Plane(width(), height(), kLumaBorder);
 }

@@ -24,7 +24,8 @@ public:
     /// far outside the picture nothing changes along an axis, so any position there reads the same.
     ConstSamples block_at(int x, int y) const {
         const int block = border_ / 3;
-        return samples().at(std::clamp(x, -2 * block, width_ + block), std::clamp(y, -2 * block, height_ + block));
+        return samples().at(std::clamp(x, -2 * block, width_ + block),
+                            std::clamp(y, -2 * block, height_ + block));
     }
 
 private:
@@ -54,10 +55,16 @@ public:
     int width() const { return 16 * mb_width; }
     int height() const { return 16 * mb_height; }
 
-    const Plane& luma(LumaPlane which) const { return which == kFull ? planes_[kLuma] : half_planes_[which - 1]; }
+    const Plane& luma(LumaPlane which) const {
+        return which == kFull ? planes_[kLuma] : half_planes_[which - 1];
+    }
     const Plane& plane(Component component) const { return planes_[component]; }
-    std::array<Samples, 3> planes() { return {planes_[kLuma].samples(), planes_[kCb].samples(), planes_[kCr].samples()}; }
-    Picture picture() const { return {planes_[kLuma].samples(), planes_[kCb].samples(), planes_[kCr].samples()}; }
+    std::array<Samples, 3> planes() {
+        return {planes_[kLuma].samples(), planes_[kCb].samples(), planes_[kCr].samples()};
+    }
+    Picture picture() const {
+        return {planes_[kLuma].samples(), planes_[kCb].samples(), planes_[kCr].samples()};
+    }
 
     /// Makes the finished picture fit to predict from: fills its borders and its half-sample planes.
     void prepare_as_reference(Interpolation interpolation);

@@ -12,7 +12,8 @@ struct PlaneOffset {
 };
 
 constexpr PlaneOffset F{kFull}, H{kHorizontal}, V{kVertical}, C{kCentre};
-constexpr PlaneOffset kFRight{kFull, 1, 0}, kFBelow{kFull, 0, 1}, kVRight{kVertical, 1, 0}, kHBelow{kHorizontal, 0, 1};
+constexpr PlaneOffset kFRight{kFull, 1, 0}, kFBelow{kFull, 0, 1}, kVRight{kVertical, 1, 0},
+    kHBelow{kHorizontal, 0, 1};
 
 /// The two samples whose mean lies at each quarter position, by its y and x fraction.
 constexpr PlaneOffset kQuarterSamples[4][4][2]{
@@ -22,8 +23,8 @@ constexpr PlaneOffset kQuarterSamples[4][4][2]{
     {{V, kFBelow}, {V, kHBelow}, {C, kHBelow}, {kVRight, kHBelow}},
 };
 
-/// Predicts one component of a partition. `predict` is given a reference, a vector and room, and returns where
-/// that list's block is.
+/// Predicts one component of a partition. `predict` is given a reference, a vector and room, and returns
+/// where that list's block is.
 template <typename Predict>
 void predict_partition(CodecInstance& codec, Component component, Partition part, Predict predict) {
     const auto scaled = [=](int luma_samples) { return scale_to(component, luma_samples); };
@@ -36,7 +37,8 @@ void predict_partition(CodecInstance& codec, Component component, Partition part
     const ConstSamples first = from_list(uses_list0 ? 0 : 1, destination);
     if (uses_list0 && codec.mb.motion_of(1, part).ref >= 0) {
         BlockBuffer room;
-        average(first, from_list(1, room.samples()), destination, scaled(part.width()), scaled(part.height()));
+        average(first, from_list(1, room.samples()), destination, scaled(part.width()),
+                scaled(part.height()));
     } else if (first.data != destination.data) {
         copy_block(first, destination, scaled(part.width()), scaled(part.height()));
     }
@@ -52,9 +54,11 @@ void for_each_moving_block(const MacroblockInfo& info, Visit visit) {
 
 }  // namespace
 
-ConstSamples luma_prediction(const FrameBuffer& reference, int x, int y, MotionVector mv, Shape shape, Samples room) {
+ConstSamples luma_prediction(const FrameBuffer& reference, int x, int y, MotionVector mv, Shape shape,
+                             Samples room) {
     const auto block = [&](PlaneOffset offset) {
-        return reference.luma(offset.plane).block_at(x + (mv.x >> 2) + offset.dx, y + (mv.y >> 2) + offset.dy);
+        return reference.luma(offset.plane)
+            .block_at(x + (mv.x >> 2) + offset.dx, y + (mv.y >> 2) + offset.dy);
     };
     const auto& [first, second] = kQuarterSamples[mv.y & 3][mv.x & 3];
     if (first.plane == second.plane) return block(first);
@@ -64,9 +68,11 @@ ConstSamples luma_prediction(const FrameBuffer& reference, int x, int y, MotionV
 
 void inter_luma(CodecInstance& codec) {
     for_each_moving_block(*codec.mb.info, [&](Partition part) {
-        predict_partition(codec, kLuma, part, [&](const FrameBuffer& reference, MotionVector mv, Samples room) {
-            return luma_prediction(reference, codec.mb.x + part.x(), codec.mb.y + part.y(), mv, part.shape, room);
-        });
+        predict_partition(codec, kLuma, part,
+                          [&](const FrameBuffer& reference, MotionVector mv, Samples room) {
+                              return luma_prediction(reference, codec.mb.x + part.x(), codec.mb.y + part.y(),
+                                                     mv, part.shape, room);
+                          });
     });
 }
 
@@ -75,11 +81,13 @@ void inter_chroma(CodecInstance& codec) {
         const int x = (codec.mb.x + part.x()) / 2;
         const int y = (codec.mb.y + part.y()) / 2;
         for (Component chroma : kChromaComponents) {
-            predict_partition(codec, chroma, part, [&](const FrameBuffer& reference, MotionVector mv, Samples room) {
-                const ConstSamples source = reference.plane(chroma).block_at(x + (mv.x >> 3), y + (mv.y >> 3));
-                interpolate_chroma(source, room, mv, part.width() / 2, part.height() / 2);
-                return room;
-            });
+            predict_partition(codec, chroma, part,
+                              [&](const FrameBuffer& reference, MotionVector mv, Samples room) {
+                                  const ConstSamples source =
+                                      reference.plane(chroma).block_at(x + (mv.x >> 3), y + (mv.y >> 3));
+                                  interpolate_chroma(source, room, mv, part.width() / 2, part.height() / 2);
+                                  return room;
+                              });
         }
     });
 }

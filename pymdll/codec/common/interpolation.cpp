@@ -9,7 +9,9 @@ namespace {
 /// The filter (1, -5, 20, 20, -5, 1) between `s[0]` and `s[step]`. Over 8-bit samples it fits 16 bits.
 template <typename Sample>
 int six_taps(const Sample* s, ptrdiff_t step) {
-    const auto pair = [&](int before, int after) { return static_cast<int16_t>(s[before * step] + s[after * step]); };
+    const auto pair = [&](int before, int after) {
+        return static_cast<int16_t>(s[before * step] + s[after * step]);
+    };
     return pair(-2, 3) - 5 * pair(-1, 2) + 20 * pair(0, 1);
 }
 
@@ -39,7 +41,8 @@ void interpolate_half_hv(ConstSamples source, Samples destination, int width, in
     for (int y = 0; y < height; ++y) {
         const uint8_t* in = source.row(y);
         uint8_t* __restrict out = destination.row(y);
-        for (int x = -2; x < width + 3; ++x) vertical[x] = static_cast<int16_t>(six_taps(in + x, source.stride));
+        for (int x = -2; x < width + 3; ++x)
+            vertical[x] = static_cast<int16_t>(six_taps(in + x, source.stride));
         for (int x = 0; x < width; ++x) {
             out[x] = clip_sample(static_cast<int16_t>((six_taps(vertical + x, 1) + 512) >> 10));
         }
@@ -56,8 +59,9 @@ void interpolate_chroma(ConstSamples source, Samples destination, MotionVector m
             const uint8_t* lower = source.row(y + 1);
             uint8_t row[columns()];
             for (int x = 0; x < columns; ++x) {
-                const auto sum = static_cast<uint16_t>((8 - dx) * (8 - dy) * upper[x] + dx * (8 - dy) * upper[x + 1] +
-                                                       (8 - dx) * dy * lower[x] + dx * dy * lower[x + 1] + 32);
+                const auto sum =
+                    static_cast<uint16_t>((8 - dx) * (8 - dy) * upper[x] + dx * (8 - dy) * upper[x + 1] +
+                                          (8 - dx) * dy * lower[x] + dx * dy * lower[x + 1] + 32);
                 row[x] = static_cast<uint8_t>(sum >> 6);
             }
             std::memcpy(destination.row(y), row, columns);

@@ -29,7 +29,8 @@ void horizontal(const IntraEdges& edges, Samples destination) {
 template <int Size>
 void fill_with_mean(const IntraEdges& edges, bool use_left, bool use_top, int x, int y, Samples destination) {
     int sum = 0;
-    for (int i = 0; i < Size; ++i) sum += (use_left ? edges.left(y + i) : 0) + (use_top ? edges.top(x + i) : 0);
+    for (int i = 0; i < Size; ++i)
+        sum += (use_left ? edges.left(y + i) : 0) + (use_top ? edges.top(x + i) : 0);
     const unsigned count = Size * (use_left + use_top);
     const int mean = count == 0 ? 128 : (sum + count / 2) >> std::countr_zero(count);
     fill_block<Size>(destination.at(x, y), [=](int, int) { return mean; });
@@ -62,7 +63,8 @@ void plane(const IntraEdges& edges, Samples destination) {
     const int b = (kSlopeScale * rise_x + 32) >> 6;
     const int c = (kSlopeScale * rise_y + 32) >> 6;
     fill_block<Size>(destination, [=](int x, int y) {
-        return clip_sample<int16_t>(static_cast<int16_t>(a + b * (x - kCentre) + c * (y - kCentre) + 16) >> 5);
+        return clip_sample<int16_t>(static_cast<int16_t>(a + b * (x - kCentre) + c * (y - kCentre) + 16) >>
+                                    5);
     });
 }
 
@@ -124,7 +126,8 @@ bool has_top_right(const MacroblockContext& mb, int block) {
 
 }  // namespace
 
-IntraEdges::IntraEdges(const MacroblockContext& mb, Component component) : has_left(mb.left), has_top(mb.top) {
+IntraEdges::IntraEdges(const MacroblockContext& mb, Component component)
+    : has_left(mb.left), has_top(mb.top) {
     gather(mb.recon[component], scale_to(component, 16));
 }
 

@@ -10,7 +10,8 @@ class IntraEdges {
 public:
     /// For a whole component of the current macroblock.
     IntraEdges(const MacroblockContext& mb, Component component);
-    /// For a 4x4 luma block. The top goes on for four more samples, or repeats its last where those come later.
+    /// For a 4x4 luma block. The top goes on for four more samples, or repeats its last where those come
+    /// later.
     IntraEdges(const MacroblockContext& mb, int block);
 
     /// 0 is the corner; positive positions run along the top, negative ones down the left side.

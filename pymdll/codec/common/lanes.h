@@ -1,5 +1,5 @@
-/// Eight 16-bit values worked on at once, for the loops that the compiler does not vectorise by itself. These are
-/// the vector types of GCC and Clang, so they serve any little-endian processor.
+/// Eight 16-bit values worked on at once, for the loops that the compiler does not vectorise by itself. These
+/// are the vector types of GCC and Clang, so they serve any little-endian processor.
 #pragma once
 
 #include <bit>
@@ -43,8 +43,10 @@ Integer load(const uint8_t* bytes) {
 /// 4 or 8 samples, one a lane; any other lanes are 0.
 template <int Count>
 Lanes load_lanes(const uint8_t* samples) {
-    const Bytes bytes = Count == 8 ? Bytes(Halves{load<uint64_t>(samples)}) : Bytes(Words{load<uint32_t>(samples)});
-    return Lanes(__builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    const Bytes bytes =
+        Count == 8 ? Bytes(Halves{load<uint64_t>(samples)}) : Bytes(Words{load<uint32_t>(samples)});
+    return Lanes(
+        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 
 /// As many rows of a block 4, 8 or 16 wide as make 16 samples.
@@ -55,8 +57,8 @@ Bytes load_rows(ConstSamples block) {
     } else if constexpr (Width == 8) {
         return Bytes(Halves{load<uint64_t>(block.row(0)), load<uint64_t>(block.row(1))});
     } else {
-        return Bytes(Words{load<uint32_t>(block.row(0)), load<uint32_t>(block.row(1)), load<uint32_t>(block.row(2)),
-                           load<uint32_t>(block.row(3))});
+        return Bytes(Words{load<uint32_t>(block.row(0)), load<uint32_t>(block.row(1)),
+                           load<uint32_t>(block.row(2)), load<uint32_t>(block.row(3))});
     }
 }
 

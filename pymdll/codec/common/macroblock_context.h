@@ -22,7 +22,8 @@ struct MacroblockContext {
     BlockNeighbour left_of(int block) const {
         if (block >= kLumaDcBlock) return {left, block};
         const int last_column = block < kFirstChromaBlock ? 3 : 1;
-        return block & last_column ? BlockNeighbour{info, block - 1} : BlockNeighbour{left, block + last_column};
+        return block & last_column ? BlockNeighbour{info, block - 1}
+                                   : BlockNeighbour{left, block + last_column};
     }
     BlockNeighbour above(int block) const {
         if (block >= kLumaDcBlock) return {top, block};
@@ -32,11 +33,17 @@ struct MacroblockContext {
 
     /// The motion of the 4x4 block in a column from -1 to 4 and a row from -1 to 3.
     MotionCandidate motion_at(int list, int column, int row) const {
-        const MacroblockInfo* owner = row < 0 ? (column < 0 ? top_left : column > 3 ? top_right : top)
-                                              : (column < 0 ? left : column > 3 ? nullptr : info);
+        const MacroblockInfo* owner = row < 0 ? (column < 0   ? top_left
+                                                 : column > 3 ? top_right
+                                                              : top)
+                                              : (column < 0   ? left
+                                                 : column > 3 ? nullptr
+                                                              : info);
         return owner ? owner->motion[list][4 * (row & 3) + (column & 3)] : MotionCandidate{{}, kUnavailable};
     }
-    MotionCandidate motion_of(int list, Partition part) const { return info->motion[list][part.first_block()]; }
+    MotionCandidate motion_of(int list, Partition part) const {
+        return info->motion[list][part.first_block()];
+    }
     void fill_motion_entries(int list, Partition part, MotionCandidate motion) {
         part.fill(info->motion[list], motion);
     }

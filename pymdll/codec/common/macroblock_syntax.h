@@ -58,7 +58,8 @@ struct SubType {
     bool operator==(const SubType&) const = default;
 };
 
-inline constexpr std::array<SubType, 4> kPSubTypes{{{k8x8, kList0}, {k8x4, kList0}, {k4x8, kList0}, {k4x4, kList0}}};
+inline constexpr std::array<SubType, 4> kPSubTypes{
+    {{k8x8, kList0}, {k8x4, kList0}, {k4x8, kList0}, {k4x4, kList0}}};
 // clang-format off
 inline constexpr std::array<SubType, 13> kBSubTypes{{
     {k8x8, kDirect}, {k8x8, kList0}, {k8x8, kList1}, {k8x8, kBothLists},
@@ -80,15 +81,17 @@ struct Intra16x16Type {
     int chroma_pattern;
     bool has_luma_ac;
 
-    static constexpr Intra16x16Type from_type(int type) { return {(type - 1) % 4, (type - 1) / 4 % 3, type > 12}; }
+    static constexpr Intra16x16Type from_type(int type) {
+        return {(type - 1) % 4, (type - 1) / 4 % 3, type > 12};
+    }
     constexpr int type() const { return 1 + mode + 4 * chroma_pattern + 12 * has_luma_ac; }
 };
 
 /// In place of rem_intra4x4_pred_mode: the block has the predicted mode.
 inline constexpr int kPredictedMode = -1;
 
-/// Our CAVLC streams carry a reference index for each quadrant of B_8x8 in both lists, used or not. The standard
-/// has only the used ones, but stored streams rely on this.
+/// Our CAVLC streams carry a reference index for each quadrant of B_8x8 in both lists, used or not. The
+/// standard has only the used ones, but stored streams rely on this.
 constexpr bool codes_unused_references(const PictureParameterSet& pps, const MacroblockInfo& info) {
     return !pps.entropy_coding_mode_flag && info.partition == k8x8;
 }
@@ -113,10 +116,12 @@ void for_each_coded_block(const MacroblockInfo& info, Visit visit) {
     const bool intra16x16 = info.kind == MacroblockKind::Intra16x16;
     if (intra16x16) visit(ResidualBlock{kLumaDcBlock, kLumaDc});
     for (int i = 0; i < 16; ++i) {
-        if (info.luma_pattern >> i / 4 & 1) visit(ResidualBlock{kBlockOrder[i], intra16x16 ? kLumaAc : kLuma4x4});
+        if (info.luma_pattern >> i / 4 & 1)
+            visit(ResidualBlock{kBlockOrder[i], intra16x16 ? kLumaAc : kLuma4x4});
     }
     if (info.chroma_pattern == kNoChroma) return;
-    for (int block = kFirstChromaDcBlock; block < kBlockCount; ++block) visit(ResidualBlock{block, kChromaDc});
+    for (int block = kFirstChromaDcBlock; block < kBlockCount; ++block)
+        visit(ResidualBlock{block, kChromaDc});
     if (info.chroma_pattern == kChromaDcOnly) return;
     for (int block = kFirstChromaBlock; block < kLumaDcBlock; ++block) visit(ResidualBlock{block, kChromaAc});
 }

@@ -24,7 +24,8 @@ int16_t median(int16_t a, int16_t b, int16_t c) {
 
 MotionVector median_prediction(const Neighbours& neighbours, int ref) {
     const auto& [a, b, c] = neighbours;
-    if ((a.ref == ref) + (b.ref == ref) + (c.ref == ref) == 1) return (a.ref == ref ? a : b.ref == ref ? b : c).mv;
+    if ((a.ref == ref) + (b.ref == ref) + (c.ref == ref) == 1)
+        return (a.ref == ref ? a : b.ref == ref ? b : c).mv;
     if (b.ref == kUnavailable && c.ref == kUnavailable) return a.mv;
     return {median(a.mv.x, b.mv.x, c.mv.x), median(a.mv.y, b.mv.y, c.mv.y)};
 }
@@ -60,7 +61,9 @@ unsigned direct_col_zero(std::array<MotionCandidate, 16>& motion, const Macroblo
 /// Large blocks predict the same samples as small ones, only faster.
 void choose_largest_shapes(MacroblockInfo& info, unsigned stopped) {
     constexpr unsigned kAllBlocks = 0xffff, kFirstQuadrant = 0x33;
-    const auto is_uniform = [=](unsigned blocks) { return (stopped & blocks) == 0 || (stopped & blocks) == blocks; };
+    const auto is_uniform = [=](unsigned blocks) {
+        return (stopped & blocks) == 0 || (stopped & blocks) == blocks;
+    };
     info.partition = is_uniform(kAllBlocks) ? k16x16 : k8x8;
     for (Partition part : kQuadrants) {
         info.sub_shapes[part.quadrant()] = is_uniform(kFirstQuadrant << part.first_block()) ? k8x8 : k4x4;

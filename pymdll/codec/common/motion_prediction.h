@@ -5,8 +5,8 @@
 
 namespace PYM::Codec {
 
-/// The vector that a partition's own is coded against. Of the current macroblock it reads only the blocks that
-/// come before the partition, so the later ones may hold anything.
+/// The vector that a partition's own is coded against. Of the current macroblock it reads only the blocks
+/// that come before the partition, so the later ones may hold anything.
 MotionVector predict_motion_vector(const MacroblockContext& mb, int list, Partition part, int ref);
 
 /// The motion of a P_Skip macroblock.

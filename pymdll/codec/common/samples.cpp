@@ -23,7 +23,8 @@ void average(ConstSamples a, ConstSamples b, Samples destination, int width, int
     with_constant_width(width, [=](auto columns) {
         for (int y = 0; y < height; ++y) {
             uint8_t mean[columns()];
-            for (int x = 0; x < columns; ++x) mean[x] = static_cast<uint8_t>((a.row(y)[x] + b.row(y)[x] + 1) >> 1);
+            for (int x = 0; x < columns; ++x)
+                mean[x] = static_cast<uint8_t>((a.row(y)[x] + b.row(y)[x] + 1) >> 1);
             std::memcpy(destination.row(y), mean, columns);
         }
     });

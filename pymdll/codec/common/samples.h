@@ -17,11 +17,7 @@ struct BasicSamples {
 
     Sample* row(int y) const { return data + y * stride; }
     BasicSamples at(int x, int y) const { return {row(y) + x, stride}; }
-    operator BasicSamples<const uint8_t>() const
-        requires(!std::is_const_v<Sample>)
-    {
-        return {data, stride};
-    }
+    operator BasicSamples<const uint8_t>() const requires(!std::is_const_v<Sample>) { return {data, stride}; }
 };
 using Samples = BasicSamples<uint8_t>;
 using ConstSamples = BasicSamples<const uint8_t>;

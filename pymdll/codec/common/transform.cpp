@@ -56,7 +56,8 @@ Coefficients dequantize_chroma_dc(const Coefficients& levels, int qp) {
 
 Coefficients inverse_dct_4x4(const Coefficients& coefficients) {
     const auto values = transform_rows_and_columns(coefficients, [](int& a, int& b, int& c, int& d) {
-        const int even_sum = a + c, even_difference = a - c, odd_difference = (b >> 1) - d, odd_sum = b + (d >> 1);
+        const int even_sum = a + c, even_difference = a - c, odd_difference = (b >> 1) - d,
+                  odd_sum = b + (d >> 1);
         a = even_sum + odd_sum;
         b = even_difference + odd_difference;
         c = even_difference - odd_difference;

@@ -42,7 +42,9 @@ public:
     size_t position() const { return position_; }
 
     /// `count` is 0 to 32.
-    uint32_t peek_bits(int count) const { return static_cast<uint32_t>(uint64_t{word_at(position_)} << count >> 32); }
+    uint32_t peek_bits(int count) const {
+        return static_cast<uint32_t>(uint64_t{word_at(position_)} << count >> 32);
+    }
     int leading_zeros() const { return std::countl_zero(word_at(position_)); }
 
     void skip(size_t count) {

@@ -14,7 +14,8 @@ private:
     bool read_skip() override { return cabac_.decode_decision(mb_skip_flag_context(mb_, slice_type_)); }
 
     int read_mb_type() override {
-        const int type = slice_type_ == SliceType::I ? 0 : decode_type(mb_type_binarization(mb_, slice_type_));
+        const int type =
+            slice_type_ == SliceType::I ? 0 : decode_type(mb_type_binarization(mb_, slice_type_));
         return type < first_intra_type(slice_type_) ? type : type + decode_intra_type();
     }
 
@@ -29,7 +30,9 @@ private:
 
     int read_chroma_pred_mode() override { return decode_unary(chroma_pred_mode_binarization(mb_)); }
 
-    uint32_t read_ref_idx(int list, Partition part) override { return decode_unary(ref_idx_binarization(mb_, list, part)); }
+    uint32_t read_ref_idx(int list, Partition part) override {
+        return decode_unary(ref_idx_binarization(mb_, list, part));
+    }
 
     std::array<int, 2> read_mvd(int list, Partition part) override {
         std::array<int, 2> mvd;
@@ -73,7 +76,8 @@ private:
     /// Every string of bins is, or leads to, one of the types.
     int decode_type(const TypeBinarization& binarization) {
         for (CodeWord read;;) {
-            const bool bin = cabac_.decode_decision(binarization.context(read.length, read.length > 1 && read.bit(1)));
+            const bool bin =
+                cabac_.decode_decision(binarization.context(read.length, read.length > 1 && read.bit(1)));
             read.append(bin);
             const int type = index_of(binarization.bins, read);
             if (type < std::ssize(binarization.bins)) return type;
@@ -87,7 +91,8 @@ private:
         Intra16x16Type intra{};
         intra.has_luma_ac = cabac_.decode_decision(contexts.has_luma_ac);
         if (cabac_.decode_decision(contexts.has_chroma)) {
-            intra.chroma_pattern = cabac_.decode_decision(contexts.has_chroma_ac) ? kChromaDcAndAc : kChromaDcOnly;
+            intra.chroma_pattern =
+                cabac_.decode_decision(contexts.has_chroma_ac) ? kChromaDcAndAc : kChromaDcOnly;
         }
         intra.mode = 2 * cabac_.decode_decision(contexts.mode_high);
         intra.mode += cabac_.decode_decision(contexts.mode_low);

@@ -37,7 +37,8 @@ private:
         const int significant = std::bit_width(code.bits);
         const int row = (code.length - significant) * kTails;
         // A code of zeros alone also stands for all longer runs of zeros.
-        const int span = significant == 0 ? static_cast<int>(entries_.size()) - row : kTails >> (significant - 1);
+        const int span =
+            significant == 0 ? static_cast<int>(entries_.size()) - row : kTails >> (significant - 1);
         const int first = row + code.bits * span % kTails;
         for (int i = first; i < first + span; ++i) entries_[i] = {symbol, static_cast<uint8_t>(code.length)};
     }
@@ -67,28 +68,35 @@ private:
     static constexpr int kNoRun = -1;
 
     bool read_skip() override {
-        if (skip_run_ == kNoRun) skip_run_ = bits_.get_ue(codec_.sps.mb_count() - mb_.mb_index, "skip run past the picture");
+        if (skip_run_ == kNoRun)
+            skip_run_ = bits_.get_ue(codec_.sps.mb_count() - mb_.mb_index, "skip run past the picture");
         return skip_run_-- > 0;
     }
 
     int read_mb_type() override {
-        return bits_.get_ue(first_intra_type(codec_.slice.slice_type) + kIntraPcmType, "mb_type out of range");
+        return bits_.get_ue(first_intra_type(codec_.slice.slice_type) + kIntraPcmType,
+                            "mb_type out of range");
     }
 
     // The four P types and the B types of whole 8x8 blocks. Our form of B_8x8 has no place for smaller ones.
     int read_sub_mb_type() override { return bits_.get_ue(3, "sub_mb_type out of range or unsupported"); }
 
-    int read_intra4x4_mode() override { return bits_.get_flag() ? kPredictedMode : static_cast<int>(bits_.get_bits(3)); }
+    int read_intra4x4_mode() override {
+        return bits_.get_flag() ? kPredictedMode : static_cast<int>(bits_.get_bits(3));
+    }
 
     int read_chroma_pred_mode() override { return bits_.get_ue(3, "chroma mode out of range"); }
 
-    uint32_t read_ref_idx(int list, Partition) override { return bits_.get_te(codec_.slice.num_ref_idx_active[list] - 1); }
+    uint32_t read_ref_idx(int list, Partition) override {
+        return bits_.get_te(codec_.slice.num_ref_idx_active[list] - 1);
+    }
 
     std::array<int, 2> read_mvd(int, Partition) override { return {bits_.get_se(), bits_.get_se()}; }
 
     void read_coded_block_pattern() override {
         const PatternTable& patterns = pattern_table(*mb_.info);
-        const uint8_t pattern = patterns[bits_.get_ue(static_cast<int>(patterns.size()) - 1, "pattern out of range")];
+        const uint8_t pattern =
+            patterns[bits_.get_ue(static_cast<int>(patterns.size()) - 1, "pattern out of range")];
         mb_.info->luma_pattern = pattern % 16;
         mb_.info->chroma_pattern = pattern / 16;
     }
@@ -131,8 +139,9 @@ private:
 
     int read_total_zeros(ResidualBlock residual, int total_coeff) {
         if (total_coeff == residual.size()) return 0;
-        const CodeReader& reader = residual.category == kChromaDc ? kChromaDcTotalZerosReaders[total_coeff - 1]
-                                                                  : kTotalZerosReaders[total_coeff - 1];
+        const CodeReader& reader = residual.category == kChromaDc
+                                       ? kChromaDcTotalZerosReaders[total_coeff - 1]
+                                       : kTotalZerosReaders[total_coeff - 1];
         const int total_zeros = reader.read(bits_);
         require(total_coeff + total_zeros <= residual.size(), "too many zeros");
         return total_zeros;

@@ -71,7 +71,8 @@ void Decoder::start_sequence(const SequenceParameterSet& sps) {
 
 void Decoder::decode_slice(BitReader& bits, bool idr, bool is_reference) {
     require(has_sps_ && has_pps_, "slice before its parameter sets");
-    const SliceHeader& slice = codec_.slice = parse_slice_header(bits, codec_.sps, codec_.pps, idr, is_reference);
+    const SliceHeader& slice = codec_.slice =
+        parse_slice_header(bits, codec_.sps, codec_.pps, idr, is_reference);
     if (is_reference) write_waiting_reference();
     codec_.begin_picture(picture_order_count(), slice.num_ref_idx_active[0] + slice.num_ref_idx_active[1]);
     for (int list = 0; list < slice.list_count(); ++list) {
@@ -90,7 +91,8 @@ void Decoder::decode_slice(BitReader& bits, bool idr, bool is_reference) {
 }
 
 void Decoder::decode_macroblocks(BitReader& bits) {
-    const auto parser = (codec_.pps.entropy_coding_mode_flag ? make_cabac_parser : make_cavlc_parser)(codec_, bits);
+    const auto parser =
+        (codec_.pps.entropy_coding_mode_flag ? make_cabac_parser : make_cavlc_parser)(codec_, bits);
     for (int index = 0; index < codec_.sps.mb_count(); ++index) {
         codec_.mb.load_context(codec_.recon(), index);
         parser->parse_macroblock();
@@ -113,7 +115,8 @@ void decode_stream(std::span<const uint8_t> stream, FrameSink& sink) {
     Decoder decoder(sink);
     try {
         NalReader reader(stream);
-        for (auto unit = reader.next_unit(); !unit.empty(); unit = reader.next_unit()) decoder.decode_unit(unit);
+        for (auto unit = reader.next_unit(); !unit.empty(); unit = reader.next_unit())
+            decoder.decode_unit(unit);
     } catch (...) {
         decoder.write_waiting_reference();
         throw;

@@ -10,7 +10,8 @@ constexpr int kMaxDefaultListSize = 32;
 
 /// The High profiles and their descendants put more syntax into the sequence parameter set.
 bool has_extended_syntax(int profile_idc) {
-    return std::ranges::count(std::array{44, 83, 86, 100, 110, 118, 122, 128, 134, 135, 138, 139, 144, 244}, profile_idc);
+    return std::ranges::count(std::array{44, 83, 86, 100, 110, 118, 122, 128, 134, 135, 138, 139, 144, 244},
+                              profile_idc);
 }
 
 int get_log2_field(BitReader& bits) {
@@ -100,8 +101,8 @@ PictureParameterSet parse_pps(BitReader& bits) {
     return pps;
 }
 
-SliceHeader parse_slice_header(BitReader& bits, const SequenceParameterSet& sps, const PictureParameterSet& pps,
-                               bool idr, bool is_reference) {
+SliceHeader parse_slice_header(BitReader& bits, const SequenceParameterSet& sps,
+                               const PictureParameterSet& pps, bool idr, bool is_reference) {
     SliceHeader slice;
     require(bits.get_ue() == 0, "more than one slice in a picture");
     slice.slice_type = get_slice_type(bits);
@@ -119,12 +120,14 @@ SliceHeader parse_slice_header(BitReader& bits, const SequenceParameterSet& sps,
     if (pps.entropy_coding_mode_flag && slice.slice_type != SliceType::I) {
         slice.cabac_init_idc = bits.get_ue(2, "cabac_init_idc out of range");
     }
-    slice.qp = pps.pic_init_qp + bits.get_se(-pps.pic_init_qp, kMaxQp - pps.pic_init_qp, "quantiser out of range");
+    slice.qp =
+        pps.pic_init_qp + bits.get_se(-pps.pic_init_qp, kMaxQp - pps.pic_init_qp, "quantiser out of range");
     slice.deblock = !pps.deblocking_filter_control_present_flag || parse_deblocking_control(bits);
     return slice;
 }
 
-// The unit has no trailing bits, so its last zero bytes went with the next start code. Looking ahead restores them.
+// The unit has no trailing bits, so its last zero bytes went with the next start code. Looking ahead restores
+// them.
 bool parse_private_unit(const BitReader& bits) {
     return (bits.word_at(bits.position() + 32) & kPrivateUnitFastInterpolate) != 0;
 }

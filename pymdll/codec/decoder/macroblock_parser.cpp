@@ -56,7 +56,8 @@ void MacroblockParser::parse_intra_macroblock(int type) {
         for (int block : kBlockOrder) {
             const int predicted = mb_.predicted_intra4x4_mode(block);
             const int coded = read_intra4x4_mode();
-            info.intra4x4_modes[block] = static_cast<int8_t>(coded == kPredictedMode ? predicted : coded + (coded >= predicted));
+            info.intra4x4_modes[block] =
+                static_cast<int8_t>(coded == kPredictedMode ? predicted : coded + (coded >= predicted));
         }
     } else {
         const auto [mode, chroma_pattern, has_luma_ac] = Intra16x16Type::from_type(type);
@@ -75,9 +76,11 @@ void MacroblockParser::parse_inter_macroblock(int type) {
 
     const InterType& inter = is_b ? kBTypes[type] : kPTypes[type];
     mb_.info->partition = inter.shape;
-    const PartitionLists lists = inter.shape == k8x8 ? parse_sub_types() : PartitionLists{inter.lists[0], inter.lists[1]};
+    const PartitionLists lists =
+        inter.shape == k8x8 ? parse_sub_types() : PartitionLists{inter.lists[0], inter.lists[1]};
     for (int list = 0; list < codec_.slice.list_count(); ++list) {
-        parse_references(list, lists, codec_.slice.num_ref_idx_active[list] > 1 && (is_b || type != kP8x8Ref0));
+        parse_references(list, lists,
+                         codec_.slice.num_ref_idx_active[list] > 1 && (is_b || type != kP8x8Ref0));
     }
     for (int list = 0; list < codec_.slice.list_count(); ++list) parse_vectors(list);
 }
@@ -115,7 +118,8 @@ void MacroblockParser::parse_vectors(int list) {
         for (Partition sub : mb_.info->sub_partitions(part)) {
             const MotionVector predicted = predict_motion_vector(mb_, list, sub, ref);
             const auto [dx, dy] = read_mvd(list, sub);
-            mb_.fill_motion_entries(list, sub, {{add_difference(predicted.x, dx), add_difference(predicted.y, dy)}, ref});
+            mb_.fill_motion_entries(
+                list, sub, {{add_difference(predicted.x, dx), add_difference(predicted.y, dy)}, ref});
         }
     }
 }
@@ -125,7 +129,8 @@ void MacroblockParser::parse_residual() {
     for_each_coded_block(*mb_.info, [this](ResidualBlock residual) {
         Coefficients& levels = mb_.levels[residual.block];
         levels = {};
-        mb_.info->counts[residual.block] = static_cast<uint8_t>(read_residual_block(residual, &levels[residual.first()]));
+        mb_.info->counts[residual.block] =
+            static_cast<uint8_t>(read_residual_block(residual, &levels[residual.first()]));
     });
 }
 

@@ -8,7 +8,8 @@ namespace {
 constexpr uint8_t kStartCodeByte = 1;
 constexpr uint8_t kEmulationPreventionByte = 3;
 
-/// Takes the bytes up to the first `marker` that follows two zeros off the front of `bytes`, and the marker too.
+/// Takes the bytes up to the first `marker` that follows two zeros off the front of `bytes`, and the marker
+/// too.
 std::span<const uint8_t> take_until(std::span<const uint8_t>& bytes, uint8_t marker) {
     size_t end = 2;
     while (end < bytes.size() && (bytes[end] != marker || bytes[end - 1] != 0 || bytes[end - 2] != 0)) {

@@ -9,12 +9,16 @@ namespace {
 /// What each quadrant of B_8x8 costs beyond its motion, not weighted by lambda.
 constexpr Cost kQuadrantCost = 13;
 
-constexpr std::array<std::pair<PartitionFlag, Shape>, 3> kSplits{{{kTryB16x8, k16x8}, {kTryB8x16, k8x16}, {kTryB8x8, k8x8}}};
+constexpr std::array<std::pair<PartitionFlag, Shape>, 3> kSplits{
+    {{kTryB16x8, k16x8}, {kTryB8x16, k8x16}, {kTryB8x8, k8x8}}};
 
-Cost bi_prediction_cost(const EncoderInstance& codec, Partition part, const PartitionSearch& past, const PartitionSearch& future) {
+Cost bi_prediction_cost(const EncoderInstance& codec, Partition part, const PartitionSearch& past,
+                        const PartitionSearch& future) {
     BlockBuffer first, second;
-    average(past.prediction(first.samples()), future.prediction(second.samples()), first.samples(), part.width(), part.height());
-    return codec.compare(part.shape, past.request().source, first.samples()) + past.bit_cost() + future.bit_cost();
+    average(past.prediction(first.samples()), future.prediction(second.samples()), first.samples(),
+            part.width(), part.height());
+    return codec.compare(part.shape, past.request().source, first.samples()) + past.bit_cost() +
+           future.bit_cost();
 }
 
 /// Searches list 1 too, then stores the cheapest of list 0, both lists and list 1.

@@ -1,5 +1,5 @@
-/// How unlike two blocks are. Every decision of the encoder takes the least distortion + lambda x bits, and the
-/// earlier candidate on a tie.
+/// How unlike two blocks are. Every decision of the encoder takes the least distortion + lambda x bits, and
+/// the earlier candidate on a tie.
 #pragma once
 
 #include <limits>
@@ -18,8 +18,8 @@ using CostRoutines = std::array<Cost (*)(ConstSamples a, ConstSamples b), kShape
 
 /// The sum of absolute differences.
 extern const CostRoutines sad;
-/// Half the sum of the magnitudes of each 4x4 block's Hadamard-transformed differences, which follows the bits
-/// that a residual takes more closely.
+/// Half the sum of the magnitudes of each 4x4 block's Hadamard-transformed differences, which follows the
+/// bits that a residual takes more closely.
 extern const CostRoutines satd;
 
 /// The distortion that one bit is worth.

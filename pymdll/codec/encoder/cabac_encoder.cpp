@@ -9,7 +9,8 @@ namespace {
 /// States on the scale of `pre_context_state`.
 constexpr int kLastState = 127;
 
-/// For each state, in 256ths: the probability of a 0, and the bits that a 0 costs. Those of a 1 are the mirror.
+/// For each state, in 256ths: the probability of a 0, and the bits that a 0 costs. Those of a 1 are the
+/// mirror.
 struct StateTables {
     std::array<int, kLastState + 1> p0;
     std::array<int, kLastState + 1> bits0;
@@ -17,7 +18,8 @@ struct StateTables {
     StateTables() {
         const double ratio = std::pow(0.01875 / 0.5, 1.0 / 63);
         for (int state = 0; state <= kLastState; ++state) {
-            const double p = state < 64 ? 1 - 0.5 * std::pow(ratio, 63 - state) : 0.5 * std::pow(ratio, state - 64);
+            const double p =
+                state < 64 ? 1 - 0.5 * std::pow(ratio, 63 - state) : 0.5 * std::pow(ratio, state - 64);
             p0[state] = static_cast<int>(256 * p);
             bits0[state] = static_cast<int>(256 * -std::log2(p));
         }
@@ -68,7 +70,8 @@ int CabacEncoder::choose_init_idc(const SliceHeader& slice) const {
         const int weight = 8 * static_cast<int>(std::min(uses_[i], 32u));
         const int adapted = contexts_[i].mps ? 64 + contexts_[i].state : 63 - contexts_[i].state;
         for (int idc = 0; idc < kCabacInitTables; ++idc) {
-            const int start = std::clamp(pre_context_state(slice.slice_type, idc, i, slice.qp), 0, kLastState);
+            const int start =
+                std::clamp(pre_context_state(slice.slice_type, idc, i, slice.qp), 0, kLastState);
             costs[idc] += weight * tables.expected_cost(start, adapted) >> 8;
         }
     }

@@ -7,7 +7,8 @@
 
 namespace PYM::Codec {
 
-/// It emits whole bytes and carries into them later, which gives the same bits as holding outstanding ones back.
+/// It emits whole bytes and carries into them later, which gives the same bits as holding outstanding ones
+/// back.
 class CabacEncoder : CabacEngine {
 public:
     explicit CabacEncoder(const SliceHeader& slice) { init_contexts(slice); }
@@ -53,7 +54,8 @@ private:
     void emit_byte();
     void flush();
 
-    uint32_t low_ = 0;  ///< A carry, then `settled_` bits that wait to fill a byte, then nine bits of codILow.
+    uint32_t low_ =
+        0;  ///< A carry, then `settled_` bits that wait to fill a byte, then nine bits of codILow.
     int settled_ = 0;
     std::vector<uint8_t> bytes_;
     int64_t bin_count_ = 0;

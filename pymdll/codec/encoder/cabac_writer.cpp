@@ -30,12 +30,14 @@ private:
 
     void write_skip(bool skipped) override {
         if (mb_.mb_index > 0) cabac_.encode_terminate(false);  // the macroblock before did not end the slice
-        if (slice_type_ != SliceType::I) cabac_.encode_decision(mb_skip_flag_context(mb_, slice_type_), skipped);
+        if (slice_type_ != SliceType::I)
+            cabac_.encode_decision(mb_skip_flag_context(mb_, slice_type_), skipped);
     }
 
     void write_mb_type(int type) override {
         const int first_intra = first_intra_type(slice_type_);
-        if (slice_type_ != SliceType::I) encode_type(mb_type_binarization(mb_, slice_type_), std::min(type, first_intra));
+        if (slice_type_ != SliceType::I)
+            encode_type(mb_type_binarization(mb_, slice_type_), std::min(type, first_intra));
         if (type >= first_intra) encode_intra_type(type - first_intra);
     }
 
@@ -44,12 +46,17 @@ private:
     void write_intra4x4_mode(int coded) override {
         cabac_.encode_decision(kPrevIntra4x4PredModeContext, coded == kPredictedMode);
         if (coded == kPredictedMode) return;
-        for (int bit = 0; bit < 3; ++bit) cabac_.encode_decision(kRemIntra4x4PredModeContext, coded >> bit & 1);
+        for (int bit = 0; bit < 3; ++bit)
+            cabac_.encode_decision(kRemIntra4x4PredModeContext, coded >> bit & 1);
     }
 
-    void write_chroma_pred_mode() override { encode_unary(chroma_pred_mode_binarization(mb_), mb_.info->chroma_mode); }
+    void write_chroma_pred_mode() override {
+        encode_unary(chroma_pred_mode_binarization(mb_), mb_.info->chroma_mode);
+    }
 
-    void write_ref_idx(int list, Partition part, int ref) override { encode_unary(ref_idx_binarization(mb_, list, part), ref); }
+    void write_ref_idx(int list, Partition part, int ref) override {
+        encode_unary(ref_idx_binarization(mb_, list, part), ref);
+    }
 
     void write_mvd(int list, Partition part, std::array<int, 2> mvd) override {
         for (int axis = 0; axis < 2; ++axis) {
@@ -61,7 +68,8 @@ private:
 
     void write_coded_block_pattern() override {
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
-            cabac_.encode_decision(luma_pattern_context(mb_, quadrant), mb_.info->luma_pattern >> quadrant & 1);
+            cabac_.encode_decision(luma_pattern_context(mb_, quadrant),
+                                   mb_.info->luma_pattern >> quadrant & 1);
         }
         for (ChromaPattern pattern : {kChromaDcOnly, kChromaDcAndAc}) {
             cabac_.encode_decision(chroma_pattern_context(mb_, pattern), mb_.info->chroma_pattern >= pattern);
@@ -79,11 +87,13 @@ private:
         SmallList<int16_t, 16> significant;
         for (int position = 0; remaining > 0; ++position) {
             const bool is_implied = position == residual.size() - 1;
-            if (!is_implied) cabac_.encode_decision(contexts.significant_coeff_flag(position), levels[position] != 0);
+            if (!is_implied)
+                cabac_.encode_decision(contexts.significant_coeff_flag(position), levels[position] != 0);
             if (levels[position] == 0) continue;
             significant.push_back(levels[position]);
             --remaining;
-            if (!is_implied) cabac_.encode_decision(contexts.last_significant_coeff_flag(position), remaining == 0);
+            if (!is_implied)
+                cabac_.encode_decision(contexts.last_significant_coeff_flag(position), remaining == 0);
         }
         for (int i = significant.size() - 1; i >= 0; --i) {
             const int magnitude = std::abs(significant[i]);
@@ -95,7 +105,8 @@ private:
 
     void encode_type(const TypeBinarization& binarization, int type) {
         const CodeWord bins = binarization.bins[type];
-        for (int i = 0; i < bins.length; ++i) cabac_.encode_decision(binarization.context(i, i > 1 && bins.bit(1)), bins.bit(i));
+        for (int i = 0; i < bins.length; ++i)
+            cabac_.encode_decision(binarization.context(i, i > 1 && bins.bit(1)), bins.bit(i));
     }
 
     void encode_intra_type(int type) {
@@ -114,7 +125,8 @@ private:
     }
 
     void encode_unary(const UnaryBinarization& binarization, int value) {
-        for (int i = 0; i <= value && i < binarization.limit; ++i) cabac_.encode_decision(binarization.context(i), i < value);
+        for (int i = 0; i <= value && i < binarization.limit; ++i)
+            cabac_.encode_decision(binarization.context(i), i < value);
     }
 
     /// A unary prefix and, at its limit, an Exp-Golomb suffix.

@@ -65,7 +65,8 @@ private:
     }
 
     void write_coded_block_pattern() override {
-        bits_.put_ue(index_of(pattern_table(*mb_.info), 16 * mb_.info->chroma_pattern + mb_.info->luma_pattern));
+        bits_.put_ue(
+            index_of(pattern_table(*mb_.info), 16 * mb_.info->chroma_pattern + mb_.info->luma_pattern));
     }
 
     void write_zero_mb_qp_delta() override { bits_.put_se(0); }
@@ -95,10 +96,12 @@ private:
     void write_zeros(const CodedLevels& coded, BlockCategory category) {
         const int table = coded.total_coeff() - 1;
         const int total_zeros = coded.zeros_before(0);
-        bits_.put_code(category == kChromaDc ? kChromaDcTotalZerosCodes[table][total_zeros] : kTotalZerosCodes[table][total_zeros]);
+        bits_.put_code(category == kChromaDc ? kChromaDcTotalZerosCodes[table][total_zeros]
+                                             : kTotalZerosCodes[table][total_zeros]);
         for (int i = 0; i + 1 < coded.total_coeff() && coded.zeros_before(i) > 0; ++i) {
             const int zeros_left = coded.zeros_before(i);
-            bits_.put_code(kRunBeforeCodes[run_before_table(zeros_left)][zeros_left - coded.zeros_before(i + 1)]);
+            bits_.put_code(
+                kRunBeforeCodes[run_before_table(zeros_left)][zeros_left - coded.zeros_before(i + 1)]);
         }
     }
 

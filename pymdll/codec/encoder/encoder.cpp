@@ -25,7 +25,8 @@ Encoder::Encoder(const EncoderParams& accepted) : codec_(accepted) {
 
 std::vector<uint8_t> Encoder::encode_picture(const Picture& picture) {
     const int poc = std::exchange(poc_counter_, poc_counter_ + kPocStep);
-    const PictureType type = decide_picture_type(codec_, picture, gop_position_, static_cast<int>(pending_b_.size()));
+    const PictureType type =
+        decide_picture_type(codec_, picture, gop_position_, static_cast<int>(pending_b_.size()));
     gop_position_ = type == PictureType::Idr || type == PictureType::I ? 1 : gop_position_ + 1;
     if (type == PictureType::B) {
         hold(picture, poc);
@@ -130,7 +131,8 @@ void Encoder::code_slice(BitWriter& bits, int poc) {
 
 Cost Encoder::analyse_macroblock() {
     if (codec_.slice.slice_type == SliceType::I) return analyse_intra(codec_);
-    const Cost inter = codec_.slice.slice_type == SliceType::P ? analyse_p_macroblock(codec_) : analyse_b_macroblock(codec_);
+    const Cost inter =
+        codec_.slice.slice_type == SliceType::P ? analyse_p_macroblock(codec_) : analyse_b_macroblock(codec_);
     return codec_.has(kIntraInInter) ? analyse_intra(codec_, inter) : inter;
 }
 

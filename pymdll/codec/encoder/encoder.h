@@ -17,8 +17,8 @@ public:
     /// It is called after those already there.
     void add_plugin(std::unique_ptr<Plugin> plugin) { plugins_.push_back(std::move(plugin)); }
 
-    /// Takes the next picture in display order and returns the stream's next bytes: none for a B picture, which is
-    /// copied and held back until the reference after it is coded.
+    /// Takes the next picture in display order and returns the stream's next bytes: none for a B picture,
+    /// which is copied and held back until the reference after it is coded.
     std::vector<uint8_t> encode_picture(const Picture& picture);
 
     /// Returns the stream's last bytes, those of the pictures still held back.

@@ -14,16 +14,18 @@ struct EncoderInstance : CodecInstance {
     bool has(EncoderFlag flag) const { return (params.flags & flag) != 0; }
     bool has(PartitionFlag flag) const { return (params.flags2 & flag) != 0; }
 
-    Cost compare(Shape shape, ConstSamples a, ConstSamples b) const { return (*primitives.compare)[shape](a, b); }
+    Cost compare(Shape shape, ConstSamples a, ConstSamples b) const {
+        return (*primitives.compare)[shape](a, b);
+    }
 
-    /// The picture just coded, as a decoder shows it. Nothing predicts from a B picture, so it is only filtered
-    /// when it is first asked for here.
+    /// The picture just coded, as a decoder shows it. Nothing predicts from a B picture, so it is only
+    /// filtered when it is first asked for here.
     const FrameBuffer& finished_picture();
 
     const EncoderParams params;
     const PrimitiveTable primitives;
 
-    int qp;                              ///< For the next slice.
+    int qp;                            ///< For the next slice.
     std::array<int, 3> init_choice{};  ///< cabac_init_idc for the next slice of each `SliceType`.
 
     Picture source;     ///< The picture being coded.

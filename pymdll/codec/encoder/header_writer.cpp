@@ -21,7 +21,8 @@ void write_reference_lists(BitWriter& bits, const PictureParameterSet& pps, cons
     if (is_b) bits.put_bit(true);  // direct_spatial_mv_pred_flag
     const bool overrides = is_b || slice.num_ref_idx_active[0] != pps.num_ref_idx_l0_active;
     bits.put_bit(overrides);
-    for (int list = 0; overrides && list < slice.list_count(); ++list) bits.put_ue(slice.num_ref_idx_active[list] - 1);
+    for (int list = 0; overrides && list < slice.list_count(); ++list)
+        bits.put_ue(slice.num_ref_idx_active[list] - 1);
     bits.put_bits(0, slice.list_count());  // no reordering
 }
 

@@ -29,7 +29,8 @@ Cost analyse_intra16x16(EncoderInstance& codec) {
     for (int mode = 0; mode < std::ssize(predict_16x16); ++mode) {
         if (!predict_16x16[mode].is_possible(edges)) continue;
         predict_16x16[mode].predict(edges, prediction.samples());
-        best.consider(mode, satd[k16x16](codec.mb_source[kLuma], prediction.samples()) + codec.lambda * ue_length(mode));
+        best.consider(mode, satd[k16x16](codec.mb_source[kLuma], prediction.samples()) +
+                                codec.lambda * ue_length(mode));
     }
     codec.mb.info->intra16x16_mode = best.mode;
     return best.cost;
@@ -65,7 +66,8 @@ Cost analyse_intra4x4(EncoderInstance& codec, Cost limit) {
 
 Cost analyse_intra(EncoderInstance& codec, Cost to_beat) {
     const Cost cost16x16 = codec.has(kIntra16x16Analysis) ? analyse_intra16x16(codec) : kNoCost;
-    const Cost cost4x4 = codec.has(kIntra4x4Analysis) ? analyse_intra4x4(codec, std::min(cost16x16, to_beat)) : kNoCost;
+    const Cost cost4x4 =
+        codec.has(kIntra4x4Analysis) ? analyse_intra4x4(codec, std::min(cost16x16, to_beat)) : kNoCost;
     const Cost cost = std::min(cost16x16, cost4x4);
     if (to_beat < cost) return to_beat;
     codec.mb.info->kind = cost16x16 < cost4x4 ? MacroblockKind::Intra16x16 : MacroblockKind::Intra4x4;
@@ -84,7 +86,8 @@ void analyse_chroma_intra(EncoderInstance& codec) {
         if (!predict_chroma[mode].is_possible(cb)) continue;
         predict(mode);
         Cost cost = codec.lambda * ue_length(mode);
-        for (Component chroma : kChromaComponents) cost += codec.compare(k8x8, codec.mb_source[chroma], mb.recon[chroma]);
+        for (Component chroma : kChromaComponents)
+            cost += codec.compare(k8x8, codec.mb_source[chroma], mb.recon[chroma]);
         best.consider(mode, cost);
     }
     mb.info->chroma_mode = best.mode;

@@ -26,7 +26,9 @@ void MacroblockWriter::write_intra_prediction() {
     const MacroblockInfo& info = *mb_.info;
     const int first_intra = first_intra_type(codec_.slice.slice_type);
     if (info.kind == MacroblockKind::Intra16x16) {
-        write_mb_type(first_intra + Intra16x16Type{info.intra16x16_mode, info.chroma_pattern, info.luma_pattern != 0}.type());
+        write_mb_type(
+            first_intra +
+            Intra16x16Type{info.intra16x16_mode, info.chroma_pattern, info.luma_pattern != 0}.type());
     } else {
         write_mb_type(first_intra + kIntra4x4Type);
         for (int block : kBlockOrder) {
@@ -71,13 +73,15 @@ int MacroblockWriter::inter_type() const {
 }
 
 ListUse MacroblockWriter::lists_of(Partition part) const {
-    return static_cast<ListUse>((mb_.motion_of(0, part).ref >= 0 ? kList0 : 0) | (mb_.motion_of(1, part).ref >= 0 ? kList1 : 0));
+    return static_cast<ListUse>((mb_.motion_of(0, part).ref >= 0 ? kList0 : 0) |
+                                (mb_.motion_of(1, part).ref >= 0 ? kList1 : 0));
 }
 
 void MacroblockWriter::write_references(int list) {
     for (Partition part : mb_.info->partitions()) {
         const int ref = mb_.motion_of(list, part).ref;
-        if (ref >= 0 || codes_unused_references(codec_.pps, *mb_.info)) write_ref_idx(list, part, std::max(ref, 0));
+        if (ref >= 0 || codes_unused_references(codec_.pps, *mb_.info))
+            write_ref_idx(list, part, std::max(ref, 0));
     }
 }
 

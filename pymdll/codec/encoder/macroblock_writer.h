@@ -57,8 +57,8 @@ inline std::unique_ptr<MacroblockWriter> make_macroblock_writer(CodecInstance& c
     return (codec.pps.entropy_coding_mode_flag ? make_cabac_writer : make_cavlc_writer)(codec, bits);
 }
 
-/// Reduces the levels of a DC block that are too large for CAVLC, the only blocks whose levels can be, and reports
-/// each on standard error. It must come before the reconstruction, which has to match the decoder's.
+/// Reduces the levels of a DC block that are too large for CAVLC, the only blocks whose levels can be, and
+/// reports each on standard error. It must come before the reconstruction, which has to match the decoder's.
 void limit_cavlc_levels(Coefficients& levels);
 
 }  // namespace PYM::Codec

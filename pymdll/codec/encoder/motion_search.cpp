@@ -15,8 +15,10 @@ constexpr int kHalfSampleStep = 2;
 constexpr int kSpiralRings = 16;
 
 constexpr std::array<MotionVector, 4> kDiamondSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-constexpr std::array<MotionVector, 8> kHalfSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-constexpr std::array<MotionVector, 8> kQuarterSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+constexpr std::array<MotionVector, 8> kHalfSteps{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+constexpr std::array<MotionVector, 8> kQuarterSteps{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
 MotionVector moved(MotionVector mv, int dx, int dy, int step) {
     return {static_cast<int16_t>(mv.x + step * dx), static_cast<int16_t>(mv.y + step * dy)};
@@ -34,7 +36,8 @@ void keep_cheaper(SearchResult& best, MotionVector mv, Cost cost) {
 void try_whole(const SearchRequest& request, SearchResult& best, MotionVector mv) {
     const Cost bits = request.vector_cost(whole_part(mv));
     if (bits >= best.cost) return;
-    const ConstSamples block = request.reference->luma(kFull).block_at(request.x + (mv.x >> 2), request.y + (mv.y >> 2));
+    const ConstSamples block =
+        request.reference->luma(kFull).block_at(request.x + (mv.x >> 2), request.y + (mv.y >> 2));
     keep_cheaper(best, mv, bits + sad[request.shape](request.source, block));
 }
 
@@ -42,7 +45,8 @@ SearchResult compared(const SearchRequest& request, MotionVector mv) {
     return {mv, request.cost_at(mv)};
 }
 
-SearchResult best_around(const SearchRequest& request, SearchResult centre, std::span<const MotionVector> directions, int step) {
+SearchResult best_around(const SearchRequest& request, SearchResult centre,
+                         std::span<const MotionVector> directions, int step) {
     SearchResult best = centre;
     for (MotionVector direction : directions) {
         const MotionVector mv = moved(centre.mv, direction.x, direction.y, step);
@@ -55,7 +59,8 @@ SearchResult best_around(const SearchRequest& request, SearchResult centre, std:
 
 Cost SearchRequest::cost_at(MotionVector mv) const {
     BlockBuffer room;
-    return (*compare)[shape](source, luma_prediction(*reference, x, y, mv, shape, room.samples())) + vector_cost(mv);
+    return (*compare)[shape](source, luma_prediction(*reference, x, y, mv, shape, room.samples())) +
+           vector_cost(mv);
 }
 
 Cost SearchRequest::vector_cost(MotionVector mv) const {
@@ -68,7 +73,8 @@ SearchResult search_exhaustive(const SearchRequest& request) {
     const int range_y = std::max(request.range_y, 0);
     SearchResult best;
     for (int dy = -range_y; dy <= range_y; ++dy) {
-        for (int dx = -range_x; dx <= range_x; ++dx) try_whole(request, best, moved(centre, dx, dy, kWholeSample));
+        for (int dx = -range_x; dx <= range_x; ++dx)
+            try_whole(request, best, moved(centre, dx, dy, kWholeSample));
     }
     return compared(request, best.mv);
 }
@@ -109,21 +115,24 @@ SearchResult diamond_refine(const SearchRequest& request, SearchResult start) {
     MotionVector centre;
     do {
         centre = best.mv;
-        for (MotionVector step : kDiamondSteps) try_whole(request, best, moved(centre, step.x, step.y, kWholeSample));
+        for (MotionVector step : kDiamondSteps)
+            try_whole(request, best, moved(centre, step.x, step.y, kWholeSample));
     } while (best.mv != centre && std::abs(best.mv.x / kWholeSample) <= request.range_x &&
              std::abs(best.mv.y / kWholeSample) <= request.range_y);
     return request.compare == &sad ? best : compared(request, best.mv);
 }
 
-SearchResult refine_subpel(const SearchRequest& request, SearchResult start, int half_count, int quarter_count) {
-    const SearchResult half =
-        best_around(request, {whole_part(start.mv), start.cost}, std::span(kHalfSteps).first(half_count), kHalfSampleStep);
+SearchResult refine_subpel(const SearchRequest& request, SearchResult start, int half_count,
+                           int quarter_count) {
+    const SearchResult half = best_around(request, {whole_part(start.mv), start.cost},
+                                          std::span(kHalfSteps).first(half_count), kHalfSampleStep);
     return best_around(request, half, std::span(kQuarterSteps).first(quarter_count), 1);
 }
 
 PrimitiveTable fill_primitive_table(uint32_t flags) {
-    return {flags & kCompareBySad ? &sad : &satd,
-            flags & kSpiralSearch ? search_spiral : flags & kPredictorSearch ? search_predictors : search_exhaustive};
+    return {flags & kCompareBySad ? &sad : &satd, flags & kSpiralSearch      ? search_spiral
+                                                  : flags & kPredictorSearch ? search_predictors
+                                                                             : search_exhaustive};
 }
 
 }  // namespace PYM::Codec

@@ -38,12 +38,14 @@ SearchResult search_spiral(const SearchRequest& request);
 /// candidate's fraction and its cost by SAD.
 SearchResult search_predictors(const SearchRequest& request);
 
-/// Steps to the cheapest of the four next whole positions until none is cheaper, or the vector has left the ranges.
+/// Steps to the cheapest of the four next whole positions until none is cheaper, or the vector has left the
+/// ranges.
 SearchResult diamond_refine(const SearchRequest& request, SearchResult start);
 
-/// From the whole part of a result to the best half position round it, and then to the best of `quarter_count`
-/// quarter positions round that. Each count is 0, 4 or 8.
-SearchResult refine_subpel(const SearchRequest& request, SearchResult start, int half_count, int quarter_count);
+/// From the whole part of a result to the best half position round it, and then to the best of
+/// `quarter_count` quarter positions round that. Each count is 0, 4 or 8.
+SearchResult refine_subpel(const SearchRequest& request, SearchResult start, int half_count,
+                           int quarter_count);
 
 /// The routines that the caller's flags choose.
 struct PrimitiveTable {

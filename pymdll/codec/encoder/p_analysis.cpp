@@ -11,7 +11,8 @@ namespace {
 constexpr int kSkipAllowanceBits = 8;
 
 /// By `Shape`.
-constexpr std::array<PartitionFlag, kShapeCount> kShapeSwitches{kTryP16x16, kTryP16x8, kTryP8x16, kTryP8x8, kTryP8x4, kTryP4x8, kTryP4x4};
+constexpr std::array<PartitionFlag, kShapeCount> kShapeSwitches{kTryP16x16, kTryP16x8, kTryP8x16, kTryP8x8,
+                                                                kTryP8x4,   kTryP4x8,  kTryP4x4};
 /// By `Shape`: what a quadrant of that shape costs beyond its parts, not weighted by lambda.
 constexpr std::array<Cost, kShapeCount> kShapeCosts{0, 0, 0, 5, 5, 5, 7};
 
@@ -46,9 +47,11 @@ struct WholeMotion {
 Cost p_skip_cost(EncoderInstance& codec, MotionVector mv) {
     const MacroblockContext& mb = codec.mb;
     BlockBuffer room;
-    const ConstSamples prediction = luma_prediction(*codec.ref_lists[0][0], mb.x, mb.y, mv, k16x16, room.samples());
+    const ConstSamples prediction =
+        luma_prediction(*codec.ref_lists[0][0], mb.x, mb.y, mv, k16x16, room.samples());
     // Priced as a zero vector against the predictor of the last reference.
-    const MotionVector predictor = predict_motion_vector(mb, 0, kWholeMacroblock, codec.ref_lists[0].size() - 1);
+    const MotionVector predictor =
+        predict_motion_vector(mb, 0, kWholeMacroblock, codec.ref_lists[0].size() - 1);
     return codec.compare(k16x16, codec.mb_source[kLuma], prediction) +
            codec.lambda * (se_length(-predictor.x) + se_length(-predictor.y));
 }

@@ -52,15 +52,19 @@ bool within(int value, int least, int most) {
 bool is_valid(const EncoderParams& params, const EncoderOptions& options) {
     const bool size = params.width >= 16 && params.height >= 16 &&
                       int64_t{params.width / 16} * (params.height / 16) <= kMaxMacroblocks;
-    const bool structure = params.i_period >= 1 && params.idr_period >= 1 && within(params.b_count, 0, kMaxBCount) &&
+    const bool structure = params.i_period >= 1 && params.idr_period >= 1 &&
+                           within(params.b_count, 0, kMaxBCount) &&
                            within(params.ref_count, 1, kMaxReferenceFrames - (params.b_count != 0));
-    const bool rate = !params.rate_control || (params.bitrate > 0 && params.frame_rate > 0 && std::isfinite(params.frame_rate));
-    return size && structure && rate && within(params.qp, 0, kMaxQp) && (options.intra_16x16 || options.intra_4x4);
+    const bool rate = !params.rate_control ||
+                      (params.bitrate > 0 && params.frame_rate > 0 && std::isfinite(params.frame_rate));
+    return size && structure && rate && within(params.qp, 0, kMaxQp) &&
+           (options.intra_16x16 || options.intra_4x4);
 }
 
 }  // namespace
 
-bool accept_parameters(EncoderParams& params, const EncoderOptions& options, const PartitionOptions& partitions) {
+bool accept_parameters(EncoderParams& params, const EncoderOptions& options,
+                       const PartitionOptions& partitions) {
     if (!is_valid(params, options)) return false;
     fold_options(params, options, partitions);
     params.direct_spatial = 1;

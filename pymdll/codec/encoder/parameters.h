@@ -40,9 +40,10 @@ enum PartitionFlag : uint32_t {
 
 inline constexpr int kMaxBCount = 5;
 
-/// Completes the caller's record for an encoder: both words of flags, `direct_spatial`, and the reference that
-/// B pictures add. Returns false, with the record untouched, when a setting is outside its range.
-bool accept_parameters(EncoderParams& params, const EncoderOptions& options, const PartitionOptions& partitions);
+/// Completes the caller's record for an encoder: both words of flags, `direct_spatial`, and the reference
+/// that B pictures add. Returns false, with the record untouched, when a setting is outside its range.
+bool accept_parameters(EncoderParams& params, const EncoderOptions& options,
+                       const PartitionOptions& partitions);
 
 /// The parameter sets of a stream made with an accepted record.
 SequenceParameterSet sps_for(const EncoderParams& params);

@@ -6,7 +6,8 @@
 namespace PYM::Codec {
 namespace {
 
-/// The vectors to the left, above, above right and above left, whatever their references, and no motion at all.
+/// The vectors to the left, above, above right and above left, whatever their references, and no motion at
+/// all.
 void gather_mv_candidates(const MacroblockContext& mb, int list, Partition part, SearchRequest& request) {
     request.candidates.push_back(mb.motion_at(list, part.column - 1, part.row).mv);
     for (int column : {+part.column, part.column + part.width() / 4, part.column - 1}) {

@@ -14,9 +14,10 @@ public:
 
     PartitionSearch() = default;
 
-    /// Searches whole samples. The blocks before the partition must hold their motion in the macroblock's record.
-    PartitionSearch(EncoderInstance& codec, int list, Partition part, int ref, Starts starts = Starts::Neighbours,
-                    std::optional<MotionVector> last_start = {});
+    /// Searches whole samples. The blocks before the partition must hold their motion in the macroblock's
+    /// record.
+    PartitionSearch(EncoderInstance& codec, int list, Partition part, int ref,
+                    Starts starts = Starts::Neighbours, std::optional<MotionVector> last_start = {});
 
     /// Goes on to half and quarter samples, as far as the flags say.
     void refine();

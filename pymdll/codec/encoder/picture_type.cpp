@@ -35,18 +35,22 @@ Cost continued_motion_cost(const EncoderInstance& codec, const Picture& picture,
 }
 
 bool starts_new_scene(const EncoderInstance& codec, const Picture& picture, int gop_position) {
-    if (gop_position <= KELOLUMAREX::ClampedCast(codec.params.frame_rate * kShortestSceneSeconds)) return false;
+    if (gop_position <= KELOLUMAREX::ClampedCast(codec.params.frame_rate * kShortestSceneSeconds))
+        return false;
     int64_t sum = 0;
-    for (int index = 0; index < codec.sps.mb_count(); ++index) sum += continued_motion_cost(codec, picture, index);
+    for (int index = 0; index < codec.sps.mb_count(); ++index)
+        sum += continued_motion_cost(codec, picture, index);
     return sum > kSceneChangeCost * codec.sps.mb_count();
 }
 
 }  // namespace
 
-PictureType decide_picture_type(const EncoderInstance& codec, const Picture& picture, int gop_position, int held_count) {
+PictureType decide_picture_type(const EncoderInstance& codec, const Picture& picture, int gop_position,
+                                int held_count) {
     if (gop_position % codec.params.idr_period == 0) return PictureType::Idr;
     if (gop_position % codec.params.i_period == 0) return PictureType::I;
-    if (codec.has(kAdaptivePictureType) && starts_new_scene(codec, picture, gop_position)) return PictureType::I;
+    if (codec.has(kAdaptivePictureType) && starts_new_scene(codec, picture, gop_position))
+        return PictureType::I;
     return held_count < codec.params.b_count ? PictureType::B : PictureType::P;
 }
 

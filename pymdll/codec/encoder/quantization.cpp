@@ -7,8 +7,12 @@
 namespace PYM::Codec {
 namespace {
 
-constexpr ScaleTable kMultipliers = spread_by_parity(
-    {{13107, 8066, 5243}, {11916, 7490, 4660}, {10082, 6554, 4194}, {9362, 5825, 3647}, {8192, 5243, 3355}, {7282, 4559, 2893}});
+constexpr ScaleTable kMultipliers = spread_by_parity({{13107, 8066, 5243},
+                                                      {11916, 7490, 4660},
+                                                      {10082, 6554, 4194},
+                                                      {9362, 5825, 3647},
+                                                      {8192, 5243, 3355},
+                                                      {7282, 4559, 2893}});
 
 class Quantizer {
 public:

@@ -18,8 +18,11 @@ constexpr double kBWeight = 1.3636;
 int starting_qp(const EncoderParams& params) {
     using Limits = std::array<double, 3>;
     constexpr std::array kQps{30, 25, 20, 10};
-    const Limits limits = params.width == 176 ? Limits{0.1, 0.3, 0.6} : params.width == 352 ? Limits{0.2, 0.6, 1.2} : Limits{0.6, 1.4, 2.4};
-    const float samples_a_second = static_cast<float>(params.width) * params.frame_rate * static_cast<float>(params.height);
+    const Limits limits = params.width == 176   ? Limits{0.1, 0.3, 0.6}
+                          : params.width == 352 ? Limits{0.2, 0.6, 1.2}
+                                                : Limits{0.6, 1.4, 2.4};
+    const float samples_a_second =
+        static_cast<float>(params.width) * params.frame_rate * static_cast<float>(params.height);
     const double bits_a_sample = params.bitrate / static_cast<double>(samples_a_second);
     return kQps[std::ranges::lower_bound(limits, bits_a_sample) - limits.begin()];
 }
@@ -56,7 +59,8 @@ public:
     }
 
     void begin_gop(EncoderInstance& codec) override {
-        const float budget = static_cast<float>(params_.bitrate) * static_cast<float>(gop_length_) / params_.frame_rate;
+        const float budget =
+            static_cast<float>(params_.bitrate) * static_cast<float>(gop_length_) / params_.frame_rate;
         gop_bits_left_ = ClampedCast(budget - static_cast<float>(buffer_fullness_));
         if (has_begun_) codec.qp = limited(can_steer() ? gop_qp() : codec.qp);
         has_begun_ = true;
@@ -78,9 +82,11 @@ public:
     void end_picture(EncoderInstance& codec) override {
         const auto bits = static_cast<double>(codec.picture_bits);
         gop_bits_left_ = ClampedCast(gop_bits_left_ - bits);
-        buffer_fullness_ = ClampedCast(static_cast<double>(buffer_fullness_) + std::trunc(static_cast<float>(bits) - bits_per_picture_));
+        buffer_fullness_ = ClampedCast(static_cast<double>(buffer_fullness_) +
+                                       std::trunc(static_cast<float>(bits) - bits_per_picture_));
         if (codec.slice.slice_type == SliceType::P) {
-            const double mad = static_cast<double>(codec.picture_cost) / (codec.sps.width() * codec.sps.height());
+            const double mad =
+                static_cast<double>(codec.picture_cost) / (codec.sps.width() * codec.sps.height());
             model_.update(codec.qp, bits - static_cast<double>(codec.header_bits), mad, p_.coded);
             p_qp_sum_ += codec.qp;
             ++p_.coded;
@@ -96,7 +102,9 @@ private:
     bool can_steer() const { return p_.planned >= 1; }
 
     /// Where the caller's limits cross, the lower one holds.
-    int limited(int qp) const { return std::clamp(std::max(std::min(qp, params_.max_qp), params_.min_qp), 0, kMaxQp); }
+    int limited(int qp) const {
+        return std::clamp(std::max(std::min(qp, params_.max_qp), params_.min_qp), 0, kMaxQp);
+    }
 
     int gop_qp() const {
         int qp = static_cast<int>(p_qp_sum_ / p_.planned) - std::min(gop_length_ / 15, 2);
@@ -108,7 +116,8 @@ private:
         const std::optional<int> target = target_bits();
         if (!target) return limited(codec.qp);
         if (*target < 0) return limited(codec.qp + kMaxQpChange);
-        const int64_t texture_bits = std::max<int64_t>(*target - codec.header_bits, ClampedCast(bits_per_picture_ * 0.25));
+        const int64_t texture_bits =
+            std::max<int64_t>(*target - codec.header_bits, ClampedCast(bits_per_picture_ * 0.25));
         const std::optional<int> qp = model_.qp_for(static_cast<double>(texture_bits));
         if (!qp) return limited(codec.qp);
         const int at_most = std::min({*qp, qp_last_ + kMaxQpChange, params_.max_qp});
@@ -116,11 +125,13 @@ private:
     }
 
     int b_qp() const {
-        if (params_.b_count > 1) return qp_before_last_ + std::clamp(qp_last_ - qp_before_last_ + 2 * params_.b_count, -3, 2);
+        if (params_.b_count > 1)
+            return qp_before_last_ + std::clamp(qp_last_ - qp_before_last_ + 2 * params_.b_count, -3, 2);
         return qp_before_last_ == qp_last_ ? qp_last_ + 2 : (qp_before_last_ + qp_last_) / 2 + 1;
     }
 
-    /// Moves the level that the buffer should have: down to 0 over the group, and up for the B pictures to come.
+    /// Moves the level that the buffer should have: down to 0 over the group, and up for the B pictures to
+    /// come.
     void advance_target_level() {
         p_.update_average();
         if (p_.coded == 1) {
@@ -130,7 +141,9 @@ private:
         }
         target_level_ -= buffer_step_;
         if (const int run = params_.b_count; run > 0) {
-            target_level_ += (run + 1) * p_.average * params_.bitrate / ((run * b_.average + p_.average) * params_.frame_rate) - bits_per_picture_;
+            target_level_ += (run + 1) * p_.average * params_.bitrate /
+                                 ((run * b_.average + p_.average) * params_.frame_rate) -
+                             bits_per_picture_;
         }
     }
 
@@ -142,7 +155,8 @@ private:
         const double by_buffer = (target_level_ - buffer_fullness_) * gamma + bits_per_picture_;
         const double by_budget = gop_bits_left_ * p_.last / (p_.remaining() + b_.remaining());
         if (!can_steer() || !std::isfinite(by_buffer) || !std::isfinite(by_budget)) return std::nullopt;
-        const int blend = ClampedCast(ClampedCast(by_budget) * (1 - beta) + std::max(ClampedCast(by_buffer), 0) * beta);
+        const int blend =
+            ClampedCast(ClampedCast(by_budget) * (1 - beta) + std::max(ClampedCast(by_buffer), 0) * beta);
         return ClampedCast(blend * (1 - params_.b_count * 0.05));
     }
 

@@ -40,8 +40,8 @@ std::optional<RateModel::Pair> solve(double n, double a01, double a11, double b0
     return RateModel::Pair{(b0 * a11 - b1 * a01) / determinant, (b1 * n - b0 * a01) / determinant};
 }
 
-/// Estimates over the window, then again without the entries whose signed error is above the root mean square. The
-/// newest entry always stays.
+/// Estimates over the window, then again without the entries whose signed error is above the root mean
+/// square. The newest entry always stays.
 template <typename Estimate, typename Error>
 void fit_without_outliers(int window, Estimate estimate, Error error) {
     if (window == 0) return;
@@ -89,8 +89,8 @@ int RateModel::next_window(int window, int most, double mad, int p_coded) const 
     return std::min({wanted, window + 1, most});
 }
 
-// a11 and the error are not those of a textbook fit, and the fit is over quantisers, not their steps. The streams'
-// sizes depend on all three.
+// a11 and the error are not those of a textbook fit, and the fit is over quantisers, not their steps. The
+// streams' sizes depend on all three.
 void RateModel::fit_rate() {
     const auto product = [this](int i) { return qps_[i] * rates_[i]; };
     const auto estimate = [&](const Entries& entries) {
@@ -120,15 +120,18 @@ void RateModel::fit_mad() {
                      sum_over(entries, [&](int i) { return x(i) * y(i); }))
                    .value_or(Pair{0, b0 / a01});
     };
-    fit_without_outliers(mad_window_, estimate, [&](int i) { return mad_.second * x(i) + mad_.first - y(i); });
+    fit_without_outliers(mad_window_, estimate,
+                         [&](int i) { return mad_.second * x(i) + mad_.first - y(i); });
 }
 
 std::optional<int> RateModel::qp_for(double texture_bits) const {
     const auto [x1, x2] = rate_;
     const double mad = mad_.second * previous_mad_ + mad_.first;
     const double discriminant = x1 * x1 * mad * mad + 4 * x2 * mad * texture_bits;
-    const bool is_linear = x2 < kNegligible || discriminant < kNegligible || std::sqrt(discriminant) - x1 * mad <= kNegligible;
-    const double qstep = is_linear ? x1 * mad / texture_bits : 2 * x2 * mad / (std::sqrt(discriminant) - x1 * mad);
+    const bool is_linear =
+        x2 < kNegligible || discriminant < kNegligible || std::sqrt(discriminant) - x1 * mad <= kNegligible;
+    const double qstep =
+        is_linear ? x1 * mad / texture_bits : 2 * x2 * mad / (std::sqrt(discriminant) - x1 * mad);
     return std::isfinite(qstep) ? std::optional(qstep_to_qp(qstep)) : std::nullopt;
 }
 

@@ -46,7 +46,8 @@ Rounding slice_rounding(const EncoderInstance& codec) {
 }
 
 Coefficients transform_block(const EncoderInstance& codec, int block) {
-    return forward_dct_4x4(subtract_block(MacroblockContext::block_in(codec.mb_source, block), codec.mb.block_samples(block)));
+    return forward_dct_4x4(
+        subtract_block(MacroblockContext::block_in(codec.mb_source, block), codec.mb.block_samples(block)));
 }
 
 /// Stores a block's AC levels and returns its DC coefficient.
@@ -66,7 +67,8 @@ void encode_intra16x16(EncoderInstance& codec) {
     MacroblockContext& mb = codec.mb;
     predict_16x16[mb.info->intra16x16_mode].predict(IntraEdges(mb, kLuma), mb.recon[kLuma]);
     Coefficients dc;
-    for (int block = 0; block < 16; ++block) dc[block] = quantize_ac(codec, block, codec.slice.qp, Rounding::Intra);
+    for (int block = 0; block < 16; ++block)
+        dc[block] = quantize_ac(codec, block, codec.slice.qp, Rounding::Intra);
     store_dc_levels(codec, kLuma, quantize_luma_dc(dc, codec.slice.qp));
     add_luma_residual(mb, codec.slice.qp);
 }
@@ -76,7 +78,8 @@ int quantize_inter_quadrant(EncoderInstance& codec, int quadrant) {
     const auto blocks = std::span(kBlockOrder).subspan(4 * quadrant, 4);
     int score = 0;
     for (int block : blocks) {
-        store_levels(codec.mb, block, quantize_4x4(transform_block(codec, block), codec.slice.qp, Rounding::Inter));
+        store_levels(codec.mb, block,
+                     quantize_4x4(transform_block(codec, block), codec.slice.qp, Rounding::Inter));
         score = score > kHighestDroppedLumaScore ? kAlwaysKept : score + drop_score(codec.mb, block, 0);
     }
     if (score > codec.params.decimate_threshold) return score;
@@ -109,8 +112,9 @@ void derive_pattern(MacroblockInfo& info) {
         return std::any_of(info.counts.begin() + first, info.counts.begin() + end, std::identity());
     };
     for (int i = 0; i < 16; ++i) info.luma_pattern |= (info.counts[kBlockOrder[i]] != 0) << i / 4;
-    if (info.kind == MacroblockKind::Intra16x16 && info.luma_pattern != 0) info.luma_pattern = kAllLumaQuadrants;
-    info.chroma_pattern = any_levels(kFirstChromaBlock, kLumaDcBlock)      ? kChromaDcAndAc
+    if (info.kind == MacroblockKind::Intra16x16 && info.luma_pattern != 0)
+        info.luma_pattern = kAllLumaQuadrants;
+    info.chroma_pattern = any_levels(kFirstChromaBlock, kLumaDcBlock)    ? kChromaDcAndAc
                           : any_levels(kFirstChromaDcBlock, kBlockCount) ? kChromaDcOnly
                                                                          : kNoChroma;
 }
@@ -125,7 +129,8 @@ void store_levels(MacroblockContext& mb, int block, const Coefficients& levels) 
 }
 
 void encode_intra4x4_block(EncoderInstance& codec, int block) {
-    store_levels(codec.mb, block, quantize_4x4(transform_block(codec, block), codec.slice.qp, slice_rounding(codec)));
+    store_levels(codec.mb, block,
+                 quantize_4x4(transform_block(codec, block), codec.slice.qp, slice_rounding(codec)));
     add_luma_block_residual(codec.mb, block, codec.slice.qp);
 }
 
@@ -155,7 +160,8 @@ void finish_macroblock(MacroblockContext& mb) {
 
     if (info.has_residual()) return;
     if (info.direct) info.kind = MacroblockKind::BSkip;
-    if (info.kind == MacroblockKind::P && info.partition == k16x16 && info.motion[0][0] == predict_skip_vector(mb)) {
+    if (info.kind == MacroblockKind::P && info.partition == k16x16 &&
+        info.motion[0][0] == predict_skip_vector(mb)) {
         info.kind = MacroblockKind::PSkip;
     }
 }

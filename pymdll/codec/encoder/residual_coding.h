@@ -14,8 +14,8 @@ void encode_macroblock(EncoderInstance& codec);
 /// Keeps a block's levels and their count.
 void store_levels(MacroblockContext& mb, int block, const Coefficients& levels);
 
-/// Completes the record for writing: derives its pattern, clears what losing trials have left in it, and makes the
-/// macroblock a skipped one if it says nothing that the decoder would not infer.
+/// Completes the record for writing: derives its pattern, clears what losing trials have left in it, and
+/// makes the macroblock a skipped one if it says nothing that the decoder would not infer.
 void finish_macroblock(MacroblockContext& mb);
 
 }  // namespace PYM::Codec

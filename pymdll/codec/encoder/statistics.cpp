@@ -24,7 +24,8 @@ float plane_psnr(ConstSamples source, ConstSamples reconstruction, int width, in
             error += static_cast<float>(squares);
         }
     }
-    return static_cast<float>(10 * std::log10(255.0 * 255.0 * width * height / std::max<double>(error, kLeastError)));
+    return static_cast<float>(
+        10 * std::log10(255.0 * 255.0 * width * height / std::max<double>(error, kLeastError)));
 }
 
 class Statistics final : public Plugin {
@@ -35,8 +36,9 @@ public:
         const Picture coded = codec.finished_picture().picture();
         Psnrs psnrs;
         for (Component component : kComponents) {
-            psnrs[component] = plane_psnr(codec.source[component], coded[component],
-                                          scale_to(component, codec.sps.width()), scale_to(component, codec.sps.height()));
+            psnrs[component] =
+                plane_psnr(codec.source[component], coded[component], scale_to(component, codec.sps.width()),
+                           scale_to(component, codec.sps.height()));
             sums_[component] += psnrs[component];
         }
         if (prints_pictures_) print_picture(codec, psnrs);
@@ -47,15 +49,17 @@ public:
         const auto mean = [this](Component component) {
             return KELOLUMAREX::FormatFixed(sums_[component] / static_cast<float>(count_), 2);
         };
-        std::printf("Average PSNR Y: %s U: %s V: %s.\n", mean(kLuma).c_str(), mean(kCb).c_str(), mean(kCr).c_str());
+        std::printf("Average PSNR Y: %s U: %s V: %s.\n", mean(kLuma).c_str(), mean(kCb).c_str(),
+                    mean(kCr).c_str());
     }
 
 private:
     void print_picture(const EncoderInstance& codec, const Psnrs& psnrs) const {
         std::string qualities;
         for (float psnr : psnrs) qualities += ' ' + KELOLUMAREX::FormatFixed(psnr, 4);
-        std::printf("%4d(%c) %4d %5lld %d%s\n", count_, "PBI"[static_cast<int>(codec.slice.slice_type)], codec.cur_poc,
-                    static_cast<long long>(codec.picture_bits / 8), codec.slice.qp, qualities.c_str());
+        std::printf("%4d(%c) %4d %5lld %d%s\n", count_, "PBI"[static_cast<int>(codec.slice.slice_type)],
+                    codec.cur_poc, static_cast<long long>(codec.picture_bits / 8), codec.slice.qp,
+                    qualities.c_str());
     }
 
     bool prints_pictures_;

@@ -1,5 +1,5 @@
-/// Clips to code, settings to code them with, and the `ffmpeg` command as an independent judge. Free of GoogleTest:
-/// the benchmark uses it too.
+/// Clips to code, settings to code them with, and the `ffmpeg` command as an independent judge. Free of
+/// GoogleTest: the benchmark uses it too.
 #pragma once
 
 #include <functional>
@@ -29,8 +29,8 @@ Clip make_clip(int width, int height, int count, const std::function<int(int, Co
 /// A smooth texture that moves `speed` luma samples to the left in each frame.
 Clip panning_clip(int width, int height, int count, double speed);
 
-/// A textured ground in slow diagonal motion, with small tiles that move their own ways, flicker or are new in each
-/// frame, so that every shape, reference and intra mode has its use.
+/// A textured ground in slow diagonal motion, with small tiles that move their own ways, flicker or are new
+/// in each frame, so that every shape, reference and intra mode has its use.
 Clip busy_clip(int width, int height, int count);
 
 Clip noise_clip(int width, int height, int count);
@@ -58,7 +58,8 @@ Data encode(const Clip& clip, const Settings& settings);
 /// Runs `ffmpeg` on `input` and returns its output file. It conceals errors, so only the bytes count.
 Data ffmpeg(const std::string& input_options, const Data& input, const std::string& output_options);
 Data ffmpeg_decode(const Data& stream);
-/// A Main-profile stream within what our decoder supports. `more` adds to its encoder's ":name=value" settings.
+/// A Main-profile stream within what our decoder supports. `more` adds to its encoder's ":name=value"
+/// settings.
 Data ffmpeg_encode(const Clip& clip, const std::string& more);
 
 /// The options that tell `ffmpeg` what a clip's bytes are.

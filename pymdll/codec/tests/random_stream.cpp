@@ -9,7 +9,8 @@
 namespace PYM::Codec::Testing {
 
 RandomStream::RandomStream(bool cabac, int mb_width, int mb_height, unsigned seed) : random_(seed) {
-    codec_.sps = {.profile_idc = kMainProfile, .num_ref_frames = 4, .mb_width = mb_width, .mb_height = mb_height};
+    codec_.sps = {
+        .profile_idc = kMainProfile, .num_ref_frames = 4, .mb_width = mb_width, .mb_height = mb_height};
     codec_.pps = {.entropy_coding_mode_flag = cabac};
     codec_.interpolation = Interpolation::None;
 }
@@ -18,7 +19,10 @@ void RandomStream::add_group(int qp, int cabac_init_idc) {
     BitWriter bits;
     write_sps(bits, codec_.sps);
     write_pps(bits, codec_.pps);
-    codec_.slice = {.idr_pic_id = 1 - codec_.slice.idr_pic_id, .cabac_init_idc = cabac_init_idc, .qp = qp, .deblock = false};
+    codec_.slice = {.idr_pic_id = 1 - codec_.slice.idr_pic_id,
+                    .cabac_init_idc = cabac_init_idc,
+                    .qp = qp,
+                    .deblock = false};
     add_picture(bits, SliceType::I, 0);
     for (int poc : {2, 4, 8}) add_picture(bits, SliceType::P, poc);
     add_picture(bits, SliceType::B, 6);
@@ -67,7 +71,8 @@ void RandomStream::draw_intra() {
     mb.info->kind = one_in(2) ? MacroblockKind::Intra4x4 : MacroblockKind::Intra16x16;
     mb.info->intra16x16_mode = draw_mode(predict_16x16, IntraEdges(mb, kLuma));
     mb.info->chroma_mode = draw_mode(predict_chroma, IntraEdges(mb, kCb));
-    for (int block = 0; block < 16; ++block) mb.info->intra4x4_modes[block] = draw_mode(predict_4x4, IntraEdges(mb, block));
+    for (int block = 0; block < 16; ++block)
+        mb.info->intra4x4_modes[block] = draw_mode(predict_4x4, IntraEdges(mb, block));
 }
 
 void RandomStream::draw_inter() {
@@ -80,20 +85,23 @@ void RandomStream::draw_inter() {
         return codec_.mb.fill_motion_entries(0, kWholeMacroblock, predict_skip_vector(codec_.mb));
     }
     // Our CAVLC form of B_8x8 is not the standard's.
-    info.partition = static_cast<Shape>(pick(k16x16, is_b && !codec_.pps.entropy_coding_mode_flag ? k8x16 : k8x8));
+    info.partition =
+        static_cast<Shape>(pick(k16x16, is_b && !codec_.pps.entropy_coding_mode_flag ? k8x16 : k8x8));
     for (Partition part : info.partitions()) draw_motion(part, info.partition == k8x8);
 }
 
 void RandomStream::draw_motion(Partition part, bool may_split) {
     MacroblockContext& mb = codec_.mb;
     if (may_split) mb.info->sub_shapes[part.quadrant()] = static_cast<Shape>(pick(k8x8, k4x4));
-    const auto lists = codec_.slice.slice_type == SliceType::B ? static_cast<ListUse>(pick(kList0, kBothLists)) : kList0;
+    const auto lists =
+        codec_.slice.slice_type == SliceType::B ? static_cast<ListUse>(pick(kList0, kBothLists)) : kList0;
     for (int list = 0; list < 2; ++list) {
         if (!uses_list(lists, list)) continue;
         const auto ref = static_cast<int8_t>(pick(0, codec_.ref_lists[list].size() - 1));
         for (Partition sub : mb.info->sub_partitions(part)) {
             const int reach = std::array{1, 1, 5, 5, 30, 600}[pick(0, 5)];
-            const MotionVector mv{static_cast<int16_t>(pick(-reach, reach)), static_cast<int16_t>(pick(-reach, reach))};
+            const MotionVector mv{static_cast<int16_t>(pick(-reach, reach)),
+                                  static_cast<int16_t>(pick(-reach, reach))};
             mb.fill_motion_entries(list, sub, {mv, ref});
         }
     }
@@ -112,11 +120,13 @@ void RandomStream::draw_residual() {
     const int chroma = pick(kNoChroma, kChromaDcAndAc);
     for (Component component : kChromaComponents) {
         if (chroma != kNoChroma) draw_levels(dc_block(component), 0, 4, chroma_step / 3);
-        for (int i = 0; i < 4 && chroma == kChromaDcAndAc; ++i) draw_levels(first_ac_block(component) + i, 1, 16, chroma_step);
+        for (int i = 0; i < 4 && chroma == kChromaDcAndAc; ++i)
+            draw_levels(first_ac_block(component) + i, 1, 16, chroma_step);
     }
 }
 
-/// `step` is the most that a level of 1 adds to a coefficient. No sum may leave 16 bits, even with a DC block's share.
+/// `step` is the most that a level of 1 adds to a coefficient. No sum may leave 16 bits, even with a DC
+/// block's share.
 void RandomStream::draw_levels(int block, int first, int end, int step) {
     int budget = 16000 / step;
     const int largest = std::array{1, 1, 2, 3, 20, 2000}[pick(0, 5)];

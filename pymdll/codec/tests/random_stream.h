@@ -1,4 +1,5 @@
-/// Valid streams of macroblocks drawn at random, which reach the codes, contexts and far vectors that no clip does.
+/// Valid streams of macroblocks drawn at random, which reach the codes, contexts and far vectors that no clip
+/// does.
 #pragma once
 
 #include <random>

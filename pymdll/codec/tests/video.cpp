@@ -50,11 +50,14 @@ Encoding watch_encoding(const Clip& clip, const Settings& settings) {
     Settings sized = settings.for_clip(clip);
     EXPECT_TRUE(accept_parameters(sized.params, sized.options, sized.partitions));
     Encoding encoding;
-    const auto append = [&](const Data& bytes) { encoding.stream.insert(encoding.stream.end(), bytes.begin(), bytes.end()); };
+    const auto append = [&](const Data& bytes) {
+        encoding.stream.insert(encoding.stream.end(), bytes.begin(), bytes.end());
+    };
     Encoder encoder(sized.params);
     encoder.add_plugin(std::make_unique<Watcher>(encoding));
     for (int i = 0; i < clip.frame_count(); ++i) {
-        append(encoder.encode_picture(packed_planes(&clip.frames[i * clip.frame_size()], clip.width, clip.height)));
+        append(encoder.encode_picture(
+            packed_planes(&clip.frames[i * clip.frame_size()], clip.width, clip.height)));
     }
     append(encoder.close());
     return encoding;
@@ -82,8 +85,9 @@ testing::AssertionResult same_frames(const Clip& actual, const Data& expected) {
     if (got != actual.frames.end() && wanted != expected.end()) {
         const size_t index = got - actual.frames.begin();
         const size_t offset = index % actual.frame_size();
-        return testing::AssertionFailure() << "frame " << index / actual.frame_size() << ", byte " << offset % actual.width
-                                           << " of row " << offset / actual.width << " is " << +*got << ", not " << +*wanted;
+        return testing::AssertionFailure()
+               << "frame " << index / actual.frame_size() << ", byte " << offset % actual.width << " of row "
+               << offset / actual.width << " is " << +*got << ", not " << +*wanted;
     }
     if (expected.empty() || actual.frames.size() != expected.size()) {
         return testing::AssertionFailure() << actual.frames.size() << " bytes, not " << expected.size();

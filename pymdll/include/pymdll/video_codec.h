@@ -8,9 +8,9 @@
 /// A stream dictates the size and the number of its frames, and a dozen bytes yield a whole frame: the caller
 /// of a decoder has to know both, and a stream from an untrusted source is unsafe to decode.
 ///
-/// **The 16-bit functions must not be used for 16-bit medical samples.** They only space 8-bit frames twice as
-/// far apart. Of a true 16-bit frame they would lose the bottom quarter and all chroma, and code the rest as
-/// unrelated low and high bytes.
+/// **The 16-bit functions must not be used for 16-bit medical samples.** They only space 8-bit frames twice
+/// as far apart. Of a true 16-bit frame they would lose the bottom quarter and all chroma, and code the rest
+/// as unrelated low and high bytes.
 #pragma once
 
 #include "keelbase/api.h"
@@ -22,14 +22,15 @@ typedef struct EncoderParams {
     int32_t width;   ///< 16 or more. Only the top-left area that is a multiple of 16 each way is coded.
     int32_t height;  ///< 16 or more; at most 139,264 macroblocks of 16 x 16 in all.
     int32_t frame_count;
-    int32_t qp;          ///< 0 (finest) to 51. With rate control the start value, which 0 leaves to the control.
-    int32_t bitrate;     ///< Bits a second; positive with rate control.
-    float frame_rate;    ///< Frames a second; positive and finite with rate control.
-    int32_t i_period;    ///< Distance between I pictures, 1 or more.
-    int32_t idr_period;  ///< 1 or more, counted from the last I picture: above `i_period` only one IDR is made.
-    int32_t ref_count;   ///< 1 to 15 reference pictures, after the 1 that each call with B pictures adds here.
-    int32_t b_count;     ///< B pictures between two reference pictures, 0 to 5.
-    uint32_t flags;      ///< Written by the encoder from `EncoderOptions`.
+    int32_t qp;       ///< 0 (finest) to 51. With rate control the start value, which 0 leaves to the control.
+    int32_t bitrate;  ///< Bits a second; positive with rate control.
+    float frame_rate;  ///< Frames a second; positive and finite with rate control.
+    int32_t i_period;  ///< Distance between I pictures, 1 or more.
+    int32_t
+        idr_period;  ///< 1 or more, counted from the last I picture: above `i_period` only one IDR is made.
+    int32_t ref_count;  ///< 1 to 15 reference pictures, after the 1 that each call with B pictures adds here.
+    int32_t b_count;    ///< B pictures between two reference pictures, 0 to 5.
+    uint32_t flags;     ///< Written by the encoder from `EncoderOptions`.
     uint32_t reserved0;
     int32_t search_range_x;  ///< Whole samples. Only the low byte counts, as a signed number.
     int32_t search_range_y;
@@ -37,7 +38,8 @@ typedef struct EncoderParams {
     int32_t disable_deblocking;  ///< Not 0: the loop filter is off.
     int32_t aspect_ratio_idc;    ///< 8 bits for the stream's header; 255 is written as 0, unspecified.
     int32_t video_format;        ///< 3 bits for the stream's header.
-    int32_t decimate_threshold;  ///< An 8x8 inter block whose few small coefficients score at most this is dropped.
+    int32_t decimate_threshold;  ///< An 8x8 inter block whose few small coefficients score at most this is
+                                 ///< dropped.
     int32_t min_qp;              ///< The limits of the rate control's choice.
     int32_t max_qp;
     int32_t rate_control;    ///< Not 0: each picture's quantiser is chosen to approach `bitrate`.
@@ -57,7 +59,8 @@ typedef struct EncoderOptions {
     uint32_t quarter_sample;     ///< Implies `half_sample`.
     uint32_t spiral_search;      ///< 33 x 33 positions, whatever the ranges. Wins over `predictor_search`.
     uint32_t predictor_search;   ///< The fast search. With neither search switch the search is exhaustive.
-    uint32_t chosen_partitions;  ///< P shapes come from `PartitionOptions`, not the neighbours. Implies `inter_8x8`.
+    uint32_t chosen_partitions;  ///< P shapes come from `PartitionOptions`, not the neighbours. Implies
+                                 ///< `inter_8x8`.
     uint32_t fast_interpolate;   ///< A shortcut that only this decoder follows; others drift.
     uint32_t compare_by_sad;     ///< Compares blocks by absolute differences, without a Hadamard transform.
     uint32_t unused;
@@ -105,13 +108,13 @@ KIT_API int32_t pymEncodeVideo16(EncoderParams* params, const EncoderOptions* op
 /// unsupported or without a picture it returns -1, after writing the pictures completed before the fault.
 /// Prints the stream's size, reference count and interpolation on standard output.
 ///
-/// Besides the encoder's streams it reads progressive Baseline and Main streams of one uncropped size, with one
-/// slice and one quantiser a picture, no weighting, reordering or I_PCM, and B pictures only between two
+/// Besides the encoder's streams it reads progressive Baseline and Main streams of one uncropped size, with
+/// one slice and one quantiser a picture, no weighting, reordering or I_PCM, and B pictures only between two
 /// references, with spatial direct prediction of whole macroblocks.
 KIT_API int64_t pymDecodeVideo8(const uint8_t* stream, int32_t length, uint8_t* frames_out);
 
-/// As `pymDecodeVideo8`, but writes each 8-bit frame into the first F bytes of a slot of 2 x F bytes, leaves the
-/// rest of the slot untouched, and returns the number of frames on success.
+/// As `pymDecodeVideo8`, but writes each 8-bit frame into the first F bytes of a slot of 2 x F bytes, leaves
+/// the rest of the slot untouched, and returns the number of frames on success.
 KIT_API int32_t pymDecodeVideo16(const uint8_t* stream, int32_t length, uint16_t* frames_out);
 
 KIT_END_C
