@@ -70,24 +70,15 @@ struct Pair {
     std::unique_ptr<COpensView> bare;
 };
 
-/// Takes turns, so that a busy machine slows both alike.
-void Compare(benchmark::State& state, auto&& flatFrame, auto&& bareFrame) {
+void CompareMoves(benchmark::State& state, auto&& flatFrame, auto&& bareFrame) {
     windowing::testing::FakeClock clock;
-    std::vector<double> flat, bare;
-    for (auto _ : state) {
-        clock.Advance(kMoveIntervalMs);  // also puts both frames on the screen, which neither is charged for
-        const int frame = static_cast<int>(flat.size()) + 1;
-        flat.push_back(Milliseconds([&] { flatFrame(frame); }));
-        bare.push_back(Milliseconds([&] { bareFrame(frame); }));
-    }
-    state.counters["flat_ms"] = Median(flat);
-    state.counters["bare_ms"] = Median(bare);
-    state.counters["ratio"] = Median(flat) / Median(bare);
+    // Advancing also puts both frames on the screen.
+    Compare(state, flatFrame, bareFrame, [&] { clock.Advance(kMoveIntervalMs); });
 }
 
 void Paging(benchmark::State& state) {
     Pair pair(state);
-    Compare(
+    CompareMoves(
         state, [&](int frame) { KV_SetSliceIndex(pair.view, frame % kSlices); },
         [&](int frame) { pair.DrawBare(ViewCommand::SetSliceIndex, CHybirdData::Of(frame % kSlices)); });
 }
@@ -103,7 +94,7 @@ void WindowDrag(benchmark::State& state) {
 
     send(MouseEvent::Kind::Down, 0);
     const auto drag = [&](int frame) { send(MouseEvent::Kind::Move, frame % 400); };
-    Compare(state, drag, [&](int frame) {
+    CompareMoves(state, drag, [&](int frame) {
         pair.DrawBare(ViewCommand::SetWWWL, CHybirdData::Of(1000 + frame % 400, 500));
     });
 }

@@ -7,7 +7,7 @@ find_package(DCMTK REQUIRED CONFIG)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 find_package(VTK 9 REQUIRED COMPONENTS
     CommonCore CommonDataModel FiltersCore FiltersGeneral IOCore IOImage IOXMLParser
-    ImagingColor ImagingCore ImagingFourier ImagingGeneral ImagingStatistics RenderingVolume)
+    ImagingColor ImagingCore ImagingFourier ImagingGeneral ImagingStatistics RenderingVolume RenderingVolumeOpenGL2)
 # Debian's ITK lists, at length, every GDCM tool that is not installed; the kit uses none of them.
 set(CMAKE_MESSAGE_LOG_LEVEL NOTICE)
 find_package(ITK 5 REQUIRED)

@@ -169,7 +169,12 @@ Float4 Channels(uint32_t pixel) {
 
 /// Colour and opacity by value, for a piece of a ray of a given length.
 class Tissue {
+    static constexpr int kLast = std::tuple_size_v<OpacityTable> - 1;
+
 public:
+    /// An entry that is always transparent.
+    static constexpr int kNothing = kLast + 1;
+
     Tissue(const Appearance& appearance, const OpacityTable& opacity, double length)
         : m_low(appearance.window.Low()), m_scale(kLast / appearance.window.Span()) {
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -194,37 +199,37 @@ public:
     Float4 operator[](int entry) const { return m_entries[entry]; }
 
 private:
-    static constexpr int kLast = std::tuple_size_v<OpacityTable> - 1;
-
     float m_low, m_scale;
-    std::array<Float4, kLast + 1> m_entries;
+    std::array<Float4, kNothing + 1> m_entries{};
     SampleRange m_visible;
 };
 
 /// A light at the viewer, shining on both sides of a surface.
 struct Headlight {
+    /// Before a ray has met any surface.
+    static constexpr float kUnshaded = 0.8f;
+
     Headlight(const Volume& volume, Vec3 direction, ValueWindow window)
         : perVoxel(Points4::All({0.5 / volume.spacing.x, 0.5 / volume.spacing.y, 0.5 / volume.spacing.z})),
           toward(Points4::All(volume.ToLocal(direction))),
-          flat(window.Span() * 0.01f) {}
+          faint(window.Span() * 0.04f) {}
 
-    /// From the differences between the neighbours one voxel to each side.
-    Float4 Brightness(const Points4& difference) const {
-        constexpr float kAmbient = 0.25f, kDiffuse = 0.7f, kSpecular = 0.15f, kEven = 0.8f;
+    /// From the differences between the neighbours one voxel to each side. Even tissue has no surface to
+    /// light and its noise must not pass for one, so it keeps the brightness of what lay `before` it.
+    Float4 Brightness(const Points4& difference, Float4 before) const {
+        constexpr float kAmbient = 0.25f, kDiffuse = 0.8f, kSpecular = 0.15f;
         const Points4 g = {difference.x * perVoxel.x, difference.y * perVoxel.y, difference.z * perVoxel.z};
-        Float4 slope = g.x * g.x + g.y * g.y + g.z * g.z;
-        for (int lane = 0; lane < kLanes; ++lane) slope[lane] = std::sqrt(slope[lane]);
-        const Float4 facing = (g.x * toward.x + g.y * toward.y + g.z * toward.z) / slope;
-        const Float4 cosine = ClampTo(Greatest(facing, -facing), Splat(1));
-        Float4 gloss = cosine;
-        for (int i = 0; i < 4; ++i) gloss *= gloss;
-        // Even tissue has no surface to light, and its noise must not pass for one.
-        const Float4 surface = ClampTo(slope / (slope + flat), Splat(1));
-        return kEven + (kAmbient + kDiffuse * cosine + kSpecular * gloss - kEven) * surface;
+        const Float4 squaredSlope = g.x * g.x + g.y * g.y + g.z * g.z;
+        const Float4 facing = g.x * toward.x + g.y * toward.y + g.z * toward.z;
+        Float4 gloss = ClampTo(facing * facing / squaredSlope, Splat(1)), cosine{};
+        for (int lane = 0; lane < kLanes; ++lane) cosine[lane] = std::sqrt(gloss[lane]);
+        for (int i = 0; i < 3; ++i) gloss *= gloss;
+        const Float4 surface = ClampTo(squaredSlope / (squaredSlope + faint * faint), Splat(1));
+        return before + (kAmbient + kDiffuse * cosine + kSpecular * gloss - before) * surface;
     }
 
     Points4 perVoxel, toward;
-    float flat;  ///< The slope per millimetre that counts half as a surface.
+    float faint;  ///< The slope per millimetre that counts half as a surface.
 };
 
 /// Values run linearly from one sample to the next and are composited in this many pieces. Without that a
@@ -235,10 +240,17 @@ template <class Voxel>
 struct CompositeKernel {
     /// A ray ends when less light than this gets through.
     static constexpr float kOpaque = 0.01f;
+    /// Lighting takes six more samples, so in faint tissue it is renewed only after this share of a ray's
+    /// light.
+    static constexpr float kLightEvery = 0.04f;
+
+    using Colours = std::array<Float4, kLanes>;
 
     struct Packet {
         Float4 clear = Splat(1);
-        std::array<Float4, kLanes> colour{};
+        Float4 brightness = Splat(Headlight::kUnshaded);
+        Float4 sinceLit = Splat(kLightEvery);
+        Colours colour{};
     };
 
     bool Matters(const Packet& packet, SampleRange range) const {
@@ -256,31 +268,42 @@ struct CompositeKernel {
             const Int4 shows = volume.Contains(points) & (Greatest(before, value) >= visible.low) &
                                (Least(before, value) <= visible.high) & (packet.clear > kOpaque);
             if (Any(shows)) {
-                Absorb(packet, shows, before, value, Brightness(start.Moved(step, Splat(sample - 0.5f))));
+                Absorb(packet, Layers(shows, before, value), start.Moved(step, Splat(sample - 0.5f)));
                 if (!Any(packet.clear > kOpaque)) return;
             }
             before = value;
         }
     }
 
-    Float4 Brightness(const Points4& p) const {
-        return light.Brightness({volume.At({p.x + 1, p.y, p.z}) - volume.At({p.x - 1, p.y, p.z}),
-                                 volume.At({p.x, p.y + 1, p.z}) - volume.At({p.x, p.y - 1, p.z}),
-                                 volume.At({p.x, p.y, p.z + 1}) - volume.At({p.x, p.y, p.z - 1})});
+    Points4 Difference(const Points4& p) const {
+        return {volume.At({p.x + 1, p.y, p.z}) - volume.At({p.x - 1, p.y, p.z}),
+                volume.At({p.x, p.y + 1, p.z}) - volume.At({p.x, p.y - 1, p.z}),
+                volume.At({p.x, p.y, p.z + 1}) - volume.At({p.x, p.y, p.z - 1})};
     }
 
-    void Absorb(Packet& packet, Int4 shows, Float4 from, Float4 to, Float4 brightness) const {
-        std::array<Int4, kPieces> entries;
+    /// What each ray's last step adds, as in `Tissue`; nothing for a ray that does not show.
+    Colours Layers(Int4 shows, Float4 from, Float4 to) const {
+        Colours layers{};
         for (int piece = 0; piece < kPieces; ++piece) {
-            entries[piece] = tissue.EntryOf(from + (to - from) * ((piece + 0.5f) / kPieces));
+            const Int4 entry =
+                shows ? tissue.EntryOf(from + (to - from) * ((piece + 0.5f) / kPieces)) : Tissue::kNothing;
+            for (int lane = 0; lane < kLanes; ++lane)
+                layers[lane] += tissue[entry[lane]] * (1 - layers[lane][3]);
         }
-        for (int lane = 0; lane < kLanes; ++lane) {
-            if (!shows[lane]) continue;
-            Float4 layer{};
-            for (const Int4& entry : entries) layer += tissue[entry[lane]] * (1 - layer[3]);
-            packet.colour[lane] += layer * (packet.clear[lane] * brightness[lane]);
-            packet.clear[lane] *= 1 - layer[3];
+        return layers;
+    }
+
+    void Absorb(Packet& packet, const Colours& layers, const Points4& middle) const {
+        const Float4 absorbed = packet.clear * Float4{layers[0][3], layers[1][3], layers[2][3], layers[3][3]};
+        packet.sinceLit += absorbed;
+        if (Any((packet.sinceLit > kLightEvery) & (absorbed > 0))) {
+            packet.brightness =
+                absorbed > 0 ? light.Brightness(Difference(middle), packet.brightness) : packet.brightness;
+            packet.sinceLit = absorbed > 0 ? Float4{} : packet.sinceLit;
         }
+        const Float4 weight = packet.clear * packet.brightness;
+        for (int lane = 0; lane < kLanes; ++lane) packet.colour[lane] += layers[lane] * weight[lane];
+        packet.clear -= absorbed;
     }
 
     void Deliver(const Packet& packet, int x, int y, int count) const {

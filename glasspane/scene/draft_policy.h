@@ -18,6 +18,7 @@ public:
     int Coarseness() const {
         if (m_fullFrameMs <= kBudgetMs) return 1;
         const double needed = std::ceil(std::sqrt(static_cast<double>(m_fullFrameMs) / kBudgetMs));
+        // Sparse rays share fewer voxels and skip less, so a finer draft would save too little.
         return static_cast<int>(std::clamp(needed, 4.0, 8.0));
     }
 

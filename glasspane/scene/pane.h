@@ -20,6 +20,7 @@ public:
     Scene& Edit();
 
     Surface& GetSurface() { return *m_surface; }
+    DraftPolicy& Drafts() { return m_drafts; }
 
     /// An empty rectangle takes the pane off the surface; it then goes on computing with its last place.
     void SetPlace(const Fractions& place);

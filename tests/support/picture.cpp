@@ -53,6 +53,20 @@ ColorTest Colored() {
     return [](Rgb pixel) { return ChannelDifference(pixel, {pixel.g, pixel.b, pixel.r}) > 30; };
 }
 
+Picture Picture::FromRgb(const uint8_t* bytes, windowing::Size size) {
+    Picture picture{size.width, size.height};
+    for (int i = 0; i < size.width * size.height; ++i, bytes += 3)
+        picture.pixels.push_back({bytes[0], bytes[1], bytes[2]});
+    return picture;
+}
+
+Picture Picture::FromPixels(const std::vector<uint32_t>& pixels, windowing::Size size) {
+    Picture picture{size.width, size.height};
+    for (const int pixel : pixels)
+        picture.pixels.push_back({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
+    return picture;
+}
+
 Rgb Picture::At(int x, int y) const {
     if (!windowing::Rect{0, 0, width, height}.Contains({x, y}))
         throw std::out_of_range("outside the picture");

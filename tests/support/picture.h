@@ -39,6 +39,10 @@ struct Picture {
     int height = 0;
     std::vector<Rgb> pixels;  ///< Top row first.
 
+    /// From a capture's bytes, and from a window's 0xFFRRGGBB pixels.
+    static Picture FromRgb(const uint8_t* bytes, windowing::Size size);
+    static Picture FromPixels(const std::vector<uint32_t>& pixels, windowing::Size size);
+
     /// Throws outside the picture.
     Rgb At(int x, int y) const;
     /// The mean of the three channels.

@@ -83,12 +83,10 @@ std::vector<Picture> CaptureFrames(int viewId, KVE_CaptureView kind, Size wanted
     const std::unique_ptr<uint8_t[]> bytes(capture.pixel);
     if (!bytes) return {};
 
-    std::vector<Picture> frames(kind == KVECaptureTurntable ? capture.count : 1,
-                                {capture.width, capture.height});
-    const uint8_t* next = bytes.get();
-    for (Picture& frame : frames) {
-        for (int i = 0; i < frame.width * frame.height; ++i, next += 3)
-            frame.pixels.push_back({next[0], next[1], next[2]});
+    const size_t frameBytes = size_t{3} * capture.width * capture.height;
+    std::vector<Picture> frames;
+    for (int i = 0; i < (kind == KVECaptureTurntable ? capture.count : 1); ++i) {
+        frames.push_back(Picture::FromRgb(bytes.get() + i * frameBytes, {capture.width, capture.height}));
     }
     return frames;
 }
@@ -122,11 +120,7 @@ std::vector<Picture> View::CaptureTurntable() const {
 }
 
 Picture View::Screen() const {
-    const Size size = Window().GetClientSize();
-    Picture picture{size.width, size.height};
-    for (int pixel : windowing::testing::Screenshot(Window()))
-        picture.pixels.push_back({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
-    return picture;
+    return Picture::FromPixels(windowing::testing::Screenshot(Window()), Window().GetClientSize());
 }
 
 std::vector<std::string> View::Captions() const {
