@@ -23,6 +23,10 @@ Tool LeftButton(QString title, void (*bind)(int, KVE_MouseButton, Action), Actio
     return {std::move(title), [=](int view) { bind(view, KVELeftMouseButton, action); }};
 }
 
+inline Tool BrowserTool(QString title, KVE_BrowserMouseAction action) {
+    return LeftButton(std::move(title), KV_SetBrowserViewMouseAction, action);
+}
+
 struct ViewKind {
     int order = 0;  ///< in the View menu; the lowest is the default
     QString name;   ///< for --view

@@ -3,10 +3,6 @@
 
 namespace {
 
-Tool BrowserTool(QString title, KVE_BrowserMouseAction action) {
-    return LeftButton(std::move(title), KV_SetBrowserViewMouseAction, action);
-}
-
 const Tool kWindow = BrowserTool("Window", KVEBrowserMouseActionWWWL);
 const Tool kPage = BrowserTool("Page", KVEBrowserMouseActionSlicing);
 const Tool kZoom = BrowserTool("Zoom", KVEBrowserMouseActionZoom);

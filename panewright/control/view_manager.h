@@ -116,6 +116,16 @@ public:
     void SetCrossPosition(int viewId, const double point[3]);
     void GetCrossPosition(int viewId, double point[3]);
 
+    // Layouts and sub-views (view_manager_layout.cpp).
+    void SetLayout(int viewId, KVE_Layout layout);
+    void GetLayout(int viewId, KVE_Layout& layout);
+    void GetLayoutProperty(int viewId, int& rows, int& columns);
+    void MaximizeSelectedView(int viewId, bool maximize, KVS_RECT* rect);
+    void ShowMultiViewSelectionBox(int viewId, int subView, bool show);
+    void SetMultiViewSelectionState(int viewId, int subView);
+    void SetSliceIndexByNearPoint(int viewId, int subView, const double point[3]);
+    void GetSliceCenterPoint(int viewId, int subView, double point[3]);
+
     // Window, colour, camera and capture (view_manager_display.cpp).
     void SetWWWL(int viewId, int width, int level);
     void GetWWWL(int viewId, int& width, int& level);

@@ -14,6 +14,7 @@
 #include "lumarex/cine.h"
 #include "lumarex/data.h"
 #include "lumarex/display.h"
+#include "lumarex/layout.h"
 #include "lumarex/mouse.h"
 #include "lumarex/overlays.h"
 #include "lumarex/roi.h"

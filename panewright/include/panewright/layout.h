@@ -6,7 +6,7 @@
 KIT_BEGIN_NAMESPACE
 
 /// The names read rows x columns; L2R1 is two panes on the left and one on the right, T1B2 one on top of two.
-/// No view accepts KVEBrowser4x1, KVEBrowser6x1, KVECPRBaseL1R3 or KVECPRT3B1.
+/// No view accepts KVEBrowser4x1, KVEBrowser6x1 or KVECPRBaseL1R3.
 KIT_ENUM(KVE_Layout){
     KVEBrowser1x1 = 0,     KVEBrowser1x2,    KVEBrowser1x3,    KVEBrowser1x4,    KVEBrowser2x1,
     KVEBrowser2x2,         KVEBrowser2x3,    KVEBrowser2x4,    KVEBrowser3x1,    KVEBrowser3x2,
