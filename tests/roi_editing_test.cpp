@@ -45,6 +45,15 @@ TEST_F(ROIEditing, EachShapeIsDrawnWhereTheMouseWent) {
     }
 }
 
+TEST_F(ROIEditing, ADeepZoomShowsThePartOfAnOutlineThatCrossesThePane) {
+    // The closing side is a diagonal through the middle of the pane.
+    ClickOut(KVEROIPolygonClosed, {At(12, 4), At(12, 43), At(51, 43)});
+    SetPixelsPerMillimetre(1000);
+    EXPECT_TRUE(IsOutlineAt({60, 20}));
+    EXPECT_TRUE(IsOutlineAt({260, 220}));
+    EXPECT_NEAR(Drawn().bounds.Width(), kSize.height, 3);
+}
+
 TEST_F(ROIEditing, AClickCountsThoughTheMoveToItWasDropped) {
     ClickOut(KVEROILength, {At(10, 40)});
     view.MoveTo(At(30, 40));

@@ -54,14 +54,44 @@ QPainterPath CurveThrough(const QPolygonF& points, bool closed) {
     return path;
 }
 
+/// The part of the segment that lies in `area`.
+std::optional<QLineF> Clipped(const QLineF& segment, const QRectF& area) {
+    double enter = 0, leave = 1;
+    const auto narrow = [&](double start, double step, double low, double high) {
+        if (step == 0) return start >= low && start <= high;
+        enter = std::max(enter, ((step > 0 ? low : high) - start) / step);
+        leave = std::min(leave, ((step > 0 ? high : low) - start) / step);
+        return enter <= leave;
+    };
+    const bool meets = narrow(segment.x1(), segment.dx(), area.left(), area.right()) &&
+                       narrow(segment.y1(), segment.dy(), area.top(), area.bottom());
+    return meets ? std::optional(QLineF(segment.pointAt(enter), segment.pointAt(leave))) : std::nullopt;
+}
+
+/// The painter's time grows with the length of all it is given, and after a deep zoom nearly all of an
+/// outline lies outside the pane.
+QPainterPath ClippedOutline(const QPolygonF& points, bool closed, const QRectF& area) {
+    QPainterPath path;
+    for (qsizetype i = 0; i < points.size() - (closed ? 0 : 1); ++i) {
+        const auto part = Clipped({points[i], points[(i + 1) % points.size()]}, area);
+        if (!part) continue;
+        if (path.elementCount() == 0 || path.currentPosition() != part->p1()) path.moveTo(part->p1());
+        path.lineTo(part->p2());
+    }
+    return path;
+}
+
 void DrawPath(Canvas& canvas, std::span<const Vec3> world, bool closed, bool smooth = false) {
     const QPolygonF points = Projected(canvas, world);
     QPainter& painter = canvas.Painter();
+    const QRectF reach = QRectF(0, 0, canvas.Width(), canvas.Height()).marginsAdded(QMarginsF() + kWidestLine);
     if (points.size() < 2) {
         painter.drawPoints(points);
     } else if (smooth) {
         if (!closed) painter.setBrush(Qt::NoBrush);
         painter.drawPath(CurveThrough(points, closed));
+    } else if (painter.brush() == Qt::NoBrush && !reach.contains(points.boundingRect())) {
+        painter.drawPath(ClippedOutline(points, closed, reach));
     } else if (closed) {
         painter.drawPolygon(points);
     } else {
