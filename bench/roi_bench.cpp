@@ -1,5 +1,6 @@
-// Dragging one of many ROIs on a slice of 512 x 512, beside turning to that slice, which resamples the image and
-// measures every ROI. Both end by painting all the ROIs. "ratio" is the median of one over the median of the other.
+// Dragging one of many ROIs on a slice of 512 x 512, beside turning to that slice, which resamples the image
+// and measures every ROI. Both end by painting all the ROIs. "ratio" is the median of one over the median of
+// the other.
 #include <benchmark/benchmark.h>
 
 #include "lumarex/lumarex.h"

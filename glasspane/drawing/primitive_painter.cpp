@@ -84,7 +84,8 @@ QPainterPath ClippedOutline(const QPolygonF& points, bool closed, const QRectF& 
 void DrawPath(Canvas& canvas, std::span<const Vec3> world, bool closed, bool smooth = false) {
     const QPolygonF points = Projected(canvas, world);
     QPainter& painter = canvas.Painter();
-    const QRectF reach = QRectF(0, 0, canvas.Width(), canvas.Height()).marginsAdded(QMarginsF() + kWidestLine);
+    const QRectF reach =
+        QRectF(0, 0, canvas.Width(), canvas.Height()).marginsAdded(QMarginsF() + kWidestLine);
     if (points.size() < 2) {
         painter.drawPoints(points);
     } else if (smooth) {

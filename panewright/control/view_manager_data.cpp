@@ -1,5 +1,6 @@
 #include "control/series_manager.h"
 #include "control/view_manager.h"
+#include "views/view_object.h"
 
 namespace KELOLUMAREX {
 
@@ -27,6 +28,7 @@ void CKeloPanewright::SetFusionViewData(int viewId, CKeloSeries* series) {
 void CKeloPanewright::EliminateBedplate(int viewId) {
     Change(viewId, [](auto& view) {
         CSeriesManager::GetInstance().EliminateBedplate(view.GetSeries());
+        if (auto* pane = dynamic_cast<CKeloViewObject*>(&view)) pane->UpdateROIStatistics();
         view.RequestRender();
     });
 }
