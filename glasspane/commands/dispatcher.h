@@ -41,15 +41,17 @@ auto PopParameter(CHybirdData& data, bool& sound) {
         sound = sound && item.has_value();
         return item.value_or(0);
     };
+    const auto number = [&] {
+        const double value = require(data.PopDouble());
+        sound = sound && IsSound(value);
+        return value;
+    };
     if constexpr (std::is_same_v<Parameter, int> || std::is_same_v<Parameter, bool>) {
         return static_cast<Parameter>(require(data.PopInt()));
     } else if constexpr (std::is_same_v<Parameter, double>) {
-        const double number = require(data.PopDouble());
-        sound = sound && IsSound(number);
-        return number;
+        return number();
     } else if constexpr (std::is_same_v<Parameter, Vec3>) {
-        return Vec3{PopParameter<double>(data, sound), PopParameter<double>(data, sound),
-                    PopParameter<double>(data, sound)};
+        return Vec3{number(), number(), number()};
     } else if constexpr (std::is_same_v<Parameter, std::optional<int>>) {
         const std::optional<int> item = data.PopInt();
         sound = sound && (item || !(data.PopDouble() || data.PopUInt64()));

@@ -10,6 +10,7 @@ namespace glasspane {
 namespace {
 
 constexpr int kLargestFontSize = 512;
+constexpr size_t kLargestStamp = 1 << 20;  ///< Pixels.
 
 QFont FontOfSize(int pixels) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -39,6 +40,7 @@ void Text::SetFontSize(int size) {
 
 void Text::Measure() {
     m_box = {};
+    m_stamp.clear();
     if (m_content.empty()) return;
     windowing::EnsureApplication();
     const QFontMetrics metrics(FontOfSize(m_fontSize));
@@ -49,6 +51,24 @@ void Text::Measure() {
 
 void Text::Draw(QPainter& painter, windowing::Point bottomLeft, uint32_t colour) const {
     if (m_content.empty()) return;
+    const int margin = 1 + m_fontSize / 4;  // For the shadow, and for letters that overhang their box.
+    const int width = m_box.width + 2 * margin, height = m_box.height + 2 * margin;
+    const size_t pixels = size_t(width) * height;
+    if (pixels > kLargestStamp) return DrawLines(painter, bottomLeft, colour);
+
+    const bool stale = m_stamp.empty() || m_stampColour != colour;
+    if (stale) m_stamp.assign(pixels, 0);
+    QImage stamp(reinterpret_cast<uchar*>(m_stamp.data()), width, height,
+                 QImage::Format_ARGB32_Premultiplied);
+    if (stale) {
+        QPainter stampPainter(&stamp);
+        DrawLines(stampPainter, {margin, height - margin}, colour);
+        m_stampColour = colour;
+    }
+    painter.drawImage(bottomLeft.x - margin, bottomLeft.y + margin - height, stamp);
+}
+
+void Text::DrawLines(QPainter& painter, windowing::Point bottomLeft, uint32_t colour) const {
     constexpr int kShadowAlpha = 160;
     QColor shadow = QColor::fromRgb(ContrastTo(colour));
     shadow.setAlpha(kShadowAlpha);

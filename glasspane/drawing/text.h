@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "windowing/pixels.h"
 
@@ -29,10 +30,16 @@ private:
     static constexpr int kUsualFontSize = 14;
 
     void Measure();
+    void DrawLines(QPainter& painter, windowing::Point bottomLeft, uint32_t colour) const;
 
     std::string m_content;
     int m_fontSize = kUsualFontSize;
     windowing::Size m_box;
+
+    /// The text as last drawn, because laying it out costs more than all the rest of a frame. Empty when
+    /// stale.
+    mutable std::vector<uint32_t> m_stamp;
+    mutable uint32_t m_stampColour = 0;
 };
 
 /// Black for a bright pixel and white for a dark one.

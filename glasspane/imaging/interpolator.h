@@ -16,7 +16,6 @@ public:
         : m_voxels(voxels),
           m_rowLength(size[0]),
           m_sliceLength(m_rowLength * size[1]),
-          m_nextColumn(size[0] > 1 ? 1 : 0),
           m_nextRow(size[1] > 1 ? m_rowLength : 0),
           m_nextSlice(size[2] > 1 ? m_sliceLength : 0),
           m_x(size[0]),
@@ -73,27 +72,31 @@ private:
         return mixed;
     }
 
+    /// One load for each lane brings both neighbours.
     [[gnu::always_inline]] Float4 AlongRow(const Corners& c, ptrdiff_t offset, Float4 fraction) const {
-        if constexpr (std::is_same_v<Voxel, int16_t> && std::endian::native == std::endian::little) {
-            if (m_nextColumn) {  // One load brings both neighbours.
-                const auto pair = [&](int lane) {
-                    int32_t both;
-                    std::memcpy(&both, c[lane] + offset, sizeof both);
-                    return both;
-                };
-                const Int4 pairs = {pair(0), pair(1), pair(2), pair(3)};
-                return Mix(ToFloat((pairs << 16) >> 16), ToFloat(pairs >> 16), fraction);
-            }
+        if (m_rowLength == 1) {
+            return Float4{float(c[0][offset]), float(c[1][offset]), float(c[2][offset]), float(c[3][offset])};
         }
-        const auto gather = [&](ptrdiff_t at) {
-            return Float4{float(c[0][at]), float(c[1][at]), float(c[2][at]), float(c[3][at])};
+        static_assert(std::endian::native == std::endian::little);
+        const auto pair = [&](int lane) {
+            std::conditional_t<sizeof(Voxel) == 2, int32_t, int64_t> both;
+            std::memcpy(&both, c[lane] + offset, sizeof both);
+            return both;
         };
-        return Mix(gather(offset), gather(offset + m_nextColumn), fraction);
+        if constexpr (std::is_same_v<Voxel, int16_t>) {
+            const Int4 pairs = {pair(0), pair(1), pair(2), pair(3)};
+            return Mix(ToFloat((pairs << 16) >> 16), ToFloat(pairs >> 16), fraction);
+        } else {
+            using Pairs = int64_t __attribute__((vector_size(16)));
+            const auto first = Float4(Pairs{pair(0), pair(1)}), second = Float4(Pairs{pair(2), pair(3)});
+            return Mix(__builtin_shufflevector(first, second, 0, 2, 4, 6),
+                       __builtin_shufflevector(first, second, 1, 3, 5, 7), fraction);
+        }
     }
 
     const Voxel* m_voxels;
     ptrdiff_t m_rowLength, m_sliceLength;
-    ptrdiff_t m_nextColumn, m_nextRow, m_nextSlice;  ///< 0 along an axis of one voxel.
+    ptrdiff_t m_nextRow, m_nextSlice;  ///< 0 along an axis of one voxel.
     Axis m_x, m_y, m_z;
 };
 

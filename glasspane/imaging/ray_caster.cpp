@@ -34,7 +34,13 @@ struct Beam {
           origin(volume.PointInVoxels(OntoPlane(grid.origin, volume.origin, grid.Normal()))),
           across(volume.StepInVoxels(grid.across)),
           down(volume.StepInVoxels(grid.down)),
-          step(volume.StepInVoxels(grid.Normal() * stepLength)) {}
+          step(volume.StepInVoxels(grid.Normal() * stepLength)) {
+        constexpr double kFar = 1 << 24;  // Floats count no further.
+        const double middle = Dot(volume.Centre() - volume.origin, grid.Normal()),
+                     reach = volume.Reach(grid.Normal());
+        nearest = std::max((middle - reach) / stepLength, -kFar);
+        farthest = std::min((middle + reach) / stepLength, kFar);
+    }
 
     Vec3 At(int x, int y) const { return origin + across * x + down * y; }
 
@@ -46,8 +52,7 @@ struct Beam {
 
     /// The first and the last sample at which a box that starts at `start` can touch the volume.
     std::pair<int, int> Passage(Vec3 start, const Box& box) const {
-        constexpr double kFar = 1 << 24;  // Floats count no further.
-        double first = -kFar, last = kFar;
+        double first = nearest, last = farthest;
         for (int axis = 0; axis < 3; ++axis) {
             const double enter = -0.5 - start[axis] - box.high[axis];
             const double leave = size[axis] - 0.5 - start[axis] - box.low[axis];
@@ -72,6 +77,7 @@ struct Beam {
     }
 
     Vec3 size, origin, across, down, step;
+    double nearest, farthest;  ///< The volume's depth, in samples.
 };
 
 /// Sends the rays of one tile through the volume. A `Kernel` keeps a `Packet` for every four rays, says

@@ -194,6 +194,11 @@ TEST_F(Primitives, AWindowTextKeepsItsContentWhenItIsCreatedAgain) {
     EXPECT_NEAR(ink.left, 62, 1);
     EXPECT_NEAR(ink.right, 60 + large.width - 2, 1);
     EXPECT_NEAR(ink.bottom, 91 - 4, 1);
+
+    pane.Ask(CreateText2D, Text2DCreateParam{7, 20, 60, 10, {0, 255, 0}});
+    EXPECT_EQ(pane.Shot().Find(Near({0, 255, 0})).bounds, ink);
+    pane.Ask(SetText2DContent, Text2DContentParam{7, "H"});
+    EXPECT_LT(pane.Shot().Find(Near({0, 255, 0})).bounds.right, ink.right - 10);
 }
 
 TEST(Decorations, TheRulerIsTrueAndTheRestStandWhereTheyBelong) {
