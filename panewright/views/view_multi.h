@@ -74,7 +74,7 @@ public:
     virtual void MaximizeSelectedView(bool maximize, KVS_RECT& rect);
 
     int GetSelectedIndex() const { return m_nSelectedIndex; }
-    CKeloViewBase* GetSelectedSubView() const { return ValidAt(m_nSelectedIndex); }
+    virtual CKeloViewBase* GetSelectedSubView() const { return ValidAt(m_nSelectedIndex); }
     /// Frames the selected sub-view only, or none.
     void ShowSelectionBox(bool show) override;
     /// These two change one sub-view's frame, not the selection.
@@ -132,6 +132,8 @@ public:
     void HideOverlay() override;
     void ShowOverlay() override;
     virtual void SetSlabThickness(double thickness);
+    /// Only the kinds that report their slab answer.
+    virtual void GetSlabThickness(double& /*thickness*/) const {}
     virtual void SetSlabStatisticMode(SlabMode mode);
     void SetViewOrientation(KVE_ViewOrientation) override {}
     /// Of the first sub-view.
@@ -270,6 +272,9 @@ protected:
     void CreateSubView();
     /// Places the sub-views by the current layout, provided there are as many as it has cells.
     void ArrangeSubViews();
+    /// `MaximizeSelectedView` without its care for the cameras.
+    void PlaceSelectedView(bool maximize, KVS_RECT& rect);
+    void ReportSelection() const;
     /// Valid and parked.
     std::vector<CKeloViewBase*> AllSubViews() const;
 
@@ -324,7 +329,6 @@ private:
     void ParkSubViewsBeyond(int count);
     void ReapplySettings();
     void ChangeSelection(int index);
-    void ReportSelection() const;
     windowing::Point ToOwn(windowing::Point point) const {
         return {point.x - m_rcView.left, point.y - m_rcView.top};
     }

@@ -84,6 +84,13 @@ void CKeloViewMulti::MaximizeSelectedView(bool maximize, KVS_RECT& rect) {
     if (!selected) return;
     KVS_Status_CameraProperty camera{};
     selected->GetCamera(camera);
+    PlaceSelectedView(maximize, rect);
+    maximize ? selected->SetCamera(camera) : Each(&Base::SetCamera, camera);
+}
+
+void CKeloViewMulti::PlaceSelectedView(bool maximize, KVS_RECT& rect) {
+    CKeloViewBase* selected = GetSelectedSubView();
+    if (!selected) return;
     for (CKeloViewBase* view : SubViews()) {
         if (view != selected) maximize ? view->Deactivate() : view->Activate();
     }
@@ -91,12 +98,10 @@ void CKeloViewMulti::MaximizeSelectedView(bool maximize, KVS_RECT& rect) {
         const windowing::Rect was = selected->GetViewRect();
         rect = {was.left, was.top, was.Width(), was.Height()};
         selected->SetViewRect(0, 0, m_rcView.Width(), m_rcView.Height());
-        selected->SetCamera(camera);
     } else {
         // The record has been in the host's hands.
         const auto limit = [](int value) { return std::clamp(value, 0, windowing::kMaxWindowExtent); };
         Place(*selected, {limit(rect.x), limit(rect.y), limit(rect.width), limit(rect.height)});
-        Each(&Base::SetCamera, camera);
     }
     RequestRender();
 }
