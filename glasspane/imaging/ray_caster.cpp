@@ -173,7 +173,11 @@ Float4 Channels(uint32_t pixel) {
     return Float4{float(pixel >> 16 & 0xFF), float(pixel >> 8 & 0xFF), float(pixel & 0xFF), 1};
 }
 
-/// Colour and opacity by value, for a piece of a ray of a given length.
+/// Where the opacity changes fast, the values are taken to run linearly from one sample to the next and are
+/// composited in this many pieces. Without that the planes of the samples show as contour lines.
+constexpr int kPieces = 4;
+
+/// Colour and opacity by value, for the steps of a ray.
 class Tissue {
     static constexpr int kLast = std::tuple_size_v<OpacityTable> - 1;
 
@@ -181,14 +185,18 @@ public:
     /// An entry that is always transparent.
     static constexpr int kNothing = kLast + 1;
 
-    Tissue(const Appearance& appearance, const OpacityTable& opacity, double length)
+    Tissue(const Appearance& appearance, const OpacityTable& opacity, double stepLength)
         : m_low(appearance.window.Low()), m_scale(kLast / appearance.window.Span()) {
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
         for (int i = 0; i <= kLast; ++i) {
-            const uint32_t pixel = appearance.PixelAt(double(i) / kLast);
-            const auto alpha = static_cast<float>(1 - std::pow(1.0 - opacity[i], length));
-            m_entries[i] = Channels(pixel) * alpha;
-            if (alpha > 0) {
+            const Float4 colour = Channels(appearance.PixelAt(double(i) / kLast));
+            const auto over = [&](double length) {
+                return colour * static_cast<float>(1 - std::pow(1.0 - opacity[i], length));
+            };
+            m_steps[i] = over(stepLength);
+            m_pieces[i] = over(stepLength / kPieces);
+            if (i > 0) m_variation[i] = m_variation[i - 1] + std::abs(m_steps[i][3] - m_steps[i - 1][3]);
+            if (opacity[i] > 0) {
                 m_visible.Add({i == 0 ? -kInfinity : m_low + (i - 0.5f) / m_scale,
                                i == kLast ? kInfinity : m_low + (i + 0.5f) / m_scale});
             }
@@ -201,12 +209,21 @@ public:
     Int4 EntryOf(Float4 values) const {
         return Truncate(ClampTo((values - m_low) * m_scale + 0.5f, Splat(kLast)));
     }
-    /// Red, green and blue (0 to 255) times the opacity, then the opacity.
-    Float4 operator[](int entry) const { return m_entries[entry]; }
+
+    /// Red, green and blue (0 to 255) times the opacity, then the opacity: of a whole step, or of a piece.
+    Float4 Step(int entry) const { return m_steps[entry]; }
+    Float4 Piece(int entry) const { return m_pieces[entry]; }
+
+    /// All rises and falls of a step's opacity from entry 0 up to these entries.
+    Float4 Variation(Int4 entry) const {
+        return Float4{m_variation[entry[0]], m_variation[entry[1]], m_variation[entry[2]],
+                      m_variation[entry[3]]};
+    }
 
 private:
     float m_low, m_scale;
-    std::array<Float4, kNothing + 1> m_entries{};
+    std::array<Float4, kNothing + 1> m_steps{}, m_pieces{};
+    std::array<float, kLast + 1> m_variation{};
     SampleRange m_visible;
 };
 
@@ -238,17 +255,13 @@ struct Headlight {
     float faint;  ///< The slope per millimetre that counts half as a surface.
 };
 
-/// Values run linearly from one sample to the next and are composited in this many pieces. Without that a
-/// steep opacity table shows the planes of the samples as contour lines.
-constexpr int kPieces = 4;
-
 template <class Voxel>
 struct CompositeKernel {
     /// A ray ends when less light than this gets through.
     static constexpr float kOpaque = 0.01f;
     /// Lighting takes six more samples, so in faint tissue it is renewed only after this share of a ray's
     /// light.
-    static constexpr float kLightEvery = 0.04f;
+    static constexpr float kLightEvery = 0.07f;
 
     using Colours = std::array<Float4, kLanes>;
 
@@ -289,12 +302,20 @@ struct CompositeKernel {
 
     /// What each ray's last step adds, as in `Tissue`; nothing for a ray that does not show.
     Colours Layers(Int4 shows, Float4 from, Float4 to) const {
+        constexpr float kGentle = 0.02f;
+        const Int4 first = tissue.EntryOf(from), last = tissue.EntryOf(to);
+        const Float4 change = tissue.Variation(last) - tissue.Variation(first);
+        if (!Any(shows & (change * change > kGentle * kGentle))) {
+            const Int4 entry = shows ? (first + last) >> 1 : Tissue::kNothing;
+            return {tissue.Step(entry[0]), tissue.Step(entry[1]), tissue.Step(entry[2]),
+                    tissue.Step(entry[3])};
+        }
         Colours layers{};
         for (int piece = 0; piece < kPieces; ++piece) {
             const Int4 entry =
                 shows ? tissue.EntryOf(from + (to - from) * ((piece + 0.5f) / kPieces)) : Tissue::kNothing;
             for (int lane = 0; lane < kLanes; ++lane)
-                layers[lane] += tissue[entry[lane]] * (1 - layers[lane][3]);
+                layers[lane] += tissue.Piece(entry[lane]) * (1 - layers[lane][3]);
         }
         return layers;
     }
@@ -357,7 +378,7 @@ void CastComposite(const Rays& rays, const Appearance& appearance, const Opacity
     const Volume& volume = rays.volume;
     const double stepLength = volume.SliceDistance(rays.grid.Normal()) * rays.stride;
     const Beam beam(volume, rays.grid, stepLength);
-    const Tissue tissue(appearance, opacity, stepLength / kPieces);
+    const Tissue tissue(appearance, opacity, stepLength);
     const Headlight light(volume, rays.grid.Normal(), appearance.window);
     const auto cast = [&]<class Voxel>(const Voxel* voxels) {
         Cast(CompositeKernel<Voxel>{{voxels, volume.size},
