@@ -21,7 +21,7 @@ void FillCineMenu(QMenu& menu, int view) {
 }
 
 const Offer<ToolMenu> kSlices(
-    {.order = 50, .title = "Cine", .kinds = {"plain"}, .fill = FillCineMenu<KVECineNormal>});
+    {.order = 50, .title = "Cine", .kinds = {"plain", "browser"}, .fill = FillCineMenu<KVECineNormal>});
 const Offer<ToolMenu> kVolume(
     {.order = 50, .title = "Cine", .kinds = {"volume"}, .fill = FillCineMenu<KVECineVRAboutVertical>});
 

@@ -1,15 +1,7 @@
 // The views of one pane.
-#include "catalogue.h"
+#include "browser_tools.h"
 
 namespace {
-
-const Tool kWindow = BrowserTool("Window", KVEBrowserMouseActionWWWL);
-const Tool kPage = BrowserTool("Page", KVEBrowserMouseActionSlicing);
-const Tool kZoom = BrowserTool("Zoom", KVEBrowserMouseActionZoom);
-const Tool kMove = BrowserTool("Move", KVEBrowserMouseActionMove);
-const Tool kRotate = BrowserTool("Rotate", KVEBrowserMouseActionRotate);
-const Tool kMagnify = BrowserTool("Magnify", KVEBrowserMouseActionMagnify);
-const Tool kSelect = BrowserTool("Select", KVEBrowserMouseActionSelector);
 
 void SetUpPlain(int view, Study& study) {
     MED_STRUCT_SERIES* series = study.Series();
@@ -81,7 +73,8 @@ void FillVolumeMenu(QMenu& menu, int view) {
     }
 }
 
-const Offer<ToolMenu> kPlaneMenu({.order = 5, .title = "Plane", .kinds = {"plain"}, .fill = FillPlaneMenu});
+const Offer<ToolMenu> kPlaneMenu(
+    {.order = 5, .title = "Plane", .kinds = {"plain", "browser"}, .fill = FillPlaneMenu});
 const Offer<ToolMenu> kVolumeMenu(
     {.order = 5, .title = "Rendering", .kinds = {"volume"}, .fill = FillVolumeMenu});
 

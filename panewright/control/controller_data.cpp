@@ -5,6 +5,7 @@
 #include "mosslib/image_convertor.h"
 #include "panewright/controller.h"
 #include "views/view_object.h"
+#include "views/view_slice_browser.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -35,6 +36,12 @@ void ShowAsVolume(int viewId, const MED_STRUCT_SERIES* record) {
         view.InitVRView();
         CKeloObject::Log("end LumarexController::SetViewData ViewType_SingleVR");
     });
+}
+
+void ListInSliceBrowser(int viewId, const MED_STRUCT_SERIES* record) {
+    CKeloObject::Log("LumarexController::SetViewData ViewType_SliceBrowser");
+    Views().Change<CKeloSliceBrowser>(viewId, [&](auto& view) { view.SetViewData(record); });
+    CKeloObject::Log("End LumarexController::SetViewData ViewType_SliceBrowser");
 }
 
 void ShowAsSeries(int viewId, const MED_STRUCT_SERIES* record) {
@@ -129,6 +136,7 @@ void CLumarexController::SetViewData(int viewId, MED_STRUCT_SERIES* series) {
     case ViewType_SingleSlicer:
         return series ? ShowInSingleSlice(viewId, *series) : ShowAsSeries(viewId, series);
     case ViewType_SingleVR: return ShowAsVolume(viewId, series);
+    case ViewType_SliceBrowser: return ListInSliceBrowser(viewId, series);
     default: return ShowAsSeries(viewId, series);
     }
 }
@@ -146,6 +154,15 @@ void CLumarexController::SetFusionViewData(int viewId, MED_STRUCT_SERIES* series
     Log("LumarexController::SetFusionViewData ");
     Views().SetFusionViewData(viewId, Series().LoadDCM(series));
     Log("end LumarexController::SetFusionViewData");
+}
+
+void CLumarexController::AddSlice(int viewId, const MED_STRUCT_IMAGE* image, bool show) {
+    Log("LumarexController::AddSlice");
+    Views().Visit<CKeloSliceBrowser>(viewId, [&](auto& view) {
+        view.AddSlice(image, show);
+        view.Render(false);
+        Log("end LumarexController::AddSlice");
+    });
 }
 
 void CLumarexController::ClearViewData(int viewId) {

@@ -14,6 +14,12 @@ void CStatusNotifier::AddChild(CStatusNotifier* child) {
     children_.push_back(child);
 }
 
+void CStatusNotifier::AddChildLikeFirst(CStatusNotifier* child) {
+    AddChild(child);
+    child->SetViewID(viewId_);
+    child->disabledInherited_ = children_.front()->disabledInherited_;
+}
+
 void CStatusNotifier::RemoveChild(CStatusNotifier* child) {
     if (std::erase(children_, child) == 0) return;
     child->disabledInherited_ = child->DisabledFromAbove();

@@ -23,6 +23,8 @@ public:
 
     /// The child takes this notifier's callback, but not its view id.
     void AddChild(CStatusNotifier* child);
+    /// The same for a child that is to report like the first: under this id, and silent for the same kinds.
+    void AddChildLikeFirst(CStatusNotifier* child);
     /// The child keeps its callback, and stays silent for the kinds that its ancestors disabled.
     void RemoveChild(CStatusNotifier* child);
 

@@ -82,6 +82,8 @@ public:
     int CreateView(HWND parent);
     int CreateSingleSliceView(HWND parent);
     int CreateSingleVRView(HWND parent);
+    int CreateBrowser(HWND parent);
+    int CreateSliceBrowser(HWND parent);
 
     // Windows and callbacks (view_manager.cpp).
     /// Parks the view, hidden and without data, for the next creation call; or destroys it.

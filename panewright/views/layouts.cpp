@@ -68,4 +68,8 @@ std::optional<Arrangement> ArrangementOf(KVE_Layout layout) {
     return std::nullopt;
 }
 
+bool IsBrowserLayout(KVE_Layout layout) {
+    return layout <= KVEBrowser6x6 && ArrangementOf(layout);
+}
+
 }  // namespace KELOLUMAREX

@@ -24,4 +24,7 @@ struct Arrangement {
 /// Nothing for a value that no composite lays out.
 std::optional<Arrangement> ArrangementOf(KVE_Layout layout);
 
+/// Whether the 2-D browser and the slice browser take the layout.
+bool IsBrowserLayout(KVE_Layout layout);
+
 }  // namespace KELOLUMAREX

@@ -54,7 +54,7 @@ void CKeloViewMulti::SetFusionViewData(CKeloSeries* series, bool update) {
 void CKeloViewMulti::Adopt(std::unique_ptr<CKeloViewBase> view) {
     NextSubViewID();
     view->SetParentView(this);
-    m_pStatusNotifier->AddChild(view->GetStatusNotifier());
+    if (m_nSuspendDepth > 0) view->SuspendMessage();
     m_handlers.push_back({std::move(view)});
 }
 
@@ -63,6 +63,10 @@ CKeloViewObject& CKeloViewMulti::CreatePane() {
     CKeloViewObject& made = *pane;
     made.Initialize();
     made.Deactivate();
+    m_pStatusNotifier->AddChildLikeFirst(made.GetStatusNotifier());
+    made.SetStatusNotifyCallBack(m_pStatusNotifier->GetCallBack());
+    made.SetContextMenuCallBack(m_contextMenuCallback);
+    made.SetCursorCallBack(m_cursorCallback);
     Adopt(std::move(pane));
     return made;
 }
@@ -85,6 +89,7 @@ void CKeloViewMulti::CreateSubView() {
 
 void CKeloViewMulti::AddSubView(std::unique_ptr<CKeloViewBase> view) {
     CKeloViewBase& added = *view;
+    m_pStatusNotifier->AddChild(added.GetStatusNotifier());
     Adopt(std::move(view));
     if (const StatusCallback callback = m_pStatusNotifier->GetCallBack()) {
         added.SetStatusNotifyCallBack(callback);

@@ -117,7 +117,10 @@ public:
     /// These nest, and act on the sub-views: the composite's own messages still go up.
     void SuspendMessage() override;
     void ResumeMessage() override;
+    /// The callbacks also hold for parked panes, and for those that a later layout makes.
     void SetStatusNotifyCallBack(StatusCallback callback) override;
+    void SetContextMenuCallBack(ContextMenuCallback callback) override;
+    void SetCursorCallBack(CursorCallback callback) override;
 
     // Settings and questions (view_multi_settings.cpp).
     void SetLookupTable(const KVS_LookupTable& table) override;
@@ -177,7 +180,6 @@ public:
     void ShowCursorRalativeValue(bool show, KVE_CursorValue value) override {
         Each(&Base::ShowCursorRalativeValue, show, value);
     }
-    void SetCursorCallBack(CursorCallback callback) override { Each(&Base::SetCursorCallBack, callback); }
     void OnTimer(int timerId) override { Each(&Base::OnTimer, timerId); }
     void BroadcastViewMessage(ViewMessage& message) override { Each(&Base::BroadcastViewMessage, message); }
 
@@ -209,9 +211,6 @@ public:
     void SendCommand36(float share) override { EachQuietly(&Base::SendCommand36, share); }
 
     // Passed on to parked sub-views too.
-    void SetContextMenuCallBack(ContextMenuCallback callback) override {
-        All(&Base::SetContextMenuCallBack, callback);
-    }
     void OnMouseLeave() override { All(&Base::OnMouseLeave); }
     void SetSelected3DROIColor(KVS_RGB color) override { All(&Base::SetSelected3DROIColor, color); }
     void SetSelected3DROIProperty(const KVS_3DROI_Property& property) override {
@@ -275,6 +274,11 @@ protected:
     /// `MaximizeSelectedView` without its care for the cameras.
     void PlaceSelectedView(bool maximize, KVS_RECT& rect);
     void ReportSelection() const;
+    /// Gives the sub-views the frame, mouse actions, unit, colours and bars that the composite remembers. A
+    /// pane takes most of them only once it has data.
+    void ReapplySettings();
+    /// For the kinds of status that the composite reports in its sub-views' place.
+    void SilenceSubViews(std::initializer_list<KVE_StatusNotify> kinds);
     /// Valid and parked.
     std::vector<CKeloViewBase*> AllSubViews() const;
 
@@ -327,7 +331,6 @@ private:
     void Adopt(std::unique_ptr<CKeloViewBase> view);
     CKeloViewObject& CreatePane();
     void ParkSubViewsBeyond(int count);
-    void ReapplySettings();
     void ChangeSelection(int index);
     windowing::Point ToOwn(windowing::Point point) const {
         return {point.x - m_rcView.left, point.y - m_rcView.top};
@@ -340,6 +343,8 @@ private:
     /// By `KVE_MouseButton`.
     std::array<UICommand, 3> m_buttonCommands{UICommand::Unbound, UICommand::Unbound, UICommand::Unbound};
     bool m_bForwardLeftButtonUp = true;
+    ContextMenuCallback m_contextMenuCallback = nullptr;
+    CursorCallback m_cursorCallback = nullptr;
 };
 
 }  // namespace KELOLUMAREX

@@ -39,6 +39,7 @@ void CKeloViewMulti::OnLButtonDown(unsigned flags, Point point) {
         ReportSelection();
         return;
     }
+    m_bForwardLeftButtonUp = clicked->IsMultiView();  // whoever gets the press gets the release
     ChangeSelection(index);
     if (clicked->IsMultiView()) clicked->OnLButtonDown(flags, point);
 }
@@ -51,7 +52,6 @@ void CKeloViewMulti::ChangeSelection(int index) {
         }
         left->GetROIStyle()->ResetState();
     }
-    m_bForwardLeftButtonUp = false;
     m_nSelectedIndex = index;
     ShowSelectionBox(m_bSelectionBoxShown);
     ReportSelection();
@@ -106,7 +106,7 @@ void CKeloViewMulti::OnMouseMove(unsigned flags, Point point) {
 
 void CKeloViewMulti::ReleaseMouse() {
     m_bMouseCaptured = false;
-    Each(&Base::ReleaseMouse);
+    All(&Base::ReleaseMouse);
 }
 
 void CKeloViewMulti::OnCommand(UICommand command) {
@@ -149,12 +149,12 @@ void CKeloViewMulti::SendViewMessage(ViewMessage& message) {
 }
 
 void CKeloViewMulti::SuspendMessage() {
-    if (++m_nSuspendDepth == 1) Each(&Base::SuspendMessage);
+    if (++m_nSuspendDepth == 1) All(&Base::SuspendMessage);
 }
 
 void CKeloViewMulti::ResumeMessage() {
     m_nSuspendDepth = std::max(m_nSuspendDepth - 1, 0);
-    if (m_nSuspendDepth == 0) Each(&Base::ResumeMessage);
+    if (m_nSuspendDepth == 0) All(&Base::ResumeMessage);
 }
 
 void CKeloViewMulti::SetStatusNotifyCallBack(StatusCallback callback) {
@@ -162,6 +162,21 @@ void CKeloViewMulti::SetStatusNotifyCallBack(StatusCallback callback) {
     m_pStatusNotifier->SetCallBack(callback);
     All(&Base::SetStatusNotifyCallBack, callback);
     if (m_pStyle) m_pStyle->SetStatusNotifier(m_pStatusNotifier.get());
+}
+
+void CKeloViewMulti::SilenceSubViews(std::initializer_list<KVE_StatusNotify> kinds) {
+    if (!m_pStatusNotifier) return;
+    for (const KVE_StatusNotify kind : kinds) m_pStatusNotifier->DisableChildrenNotify(kind);
+}
+
+void CKeloViewMulti::SetContextMenuCallBack(ContextMenuCallback callback) {
+    m_contextMenuCallback = callback;
+    All(&Base::SetContextMenuCallBack, callback);
+}
+
+void CKeloViewMulti::SetCursorCallBack(CursorCallback callback) {
+    m_cursorCallback = callback;
+    All(&Base::SetCursorCallBack, callback);
 }
 
 }  // namespace KELOLUMAREX

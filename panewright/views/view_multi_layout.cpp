@@ -36,9 +36,11 @@ void CKeloViewMulti::SetLayout(KVE_Layout layout) {
 }
 
 void CKeloViewMulti::ParkSubViewsBeyond(int count) {
+    const MessageSuspension quiet(*this);
     for (int position = static_cast<int>(m_handlers.size()) - 1; GetSubViewCount() > count; --position) {
         if (!m_handlers[position].valid) continue;
         CKeloViewBase& view = *m_handlers[position].view;
+        view.CineStop();  // the host could not reach it any more
         view.ShowSelectionBox(false);
         view.SetViewData(nullptr);
         view.Deactivate();

@@ -126,7 +126,9 @@ void CKeloViewObject::SetImageProperty2(const KVS_Status_ImageProperty& property
 
 void CKeloViewObject::ShowSelectionBox(bool show) {
     if (show == m_bSelectionBoxShown) return;
-    if (Change(SeriesAgency(), &CViewAgency::ShowSelectionBox, show)) m_bSelectionBoxShown = show;
+    // A frame outlives the series, so it can be taken away without one.
+    CViewAgency* agency = show ? SeriesAgency() : GetViewAgency();
+    if (Change(agency, &CViewAgency::ShowSelectionBox, show)) m_bSelectionBoxShown = show;
 }
 
 void CKeloViewObject::ShowRuler(bool show) {

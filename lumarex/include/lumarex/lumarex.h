@@ -11,6 +11,7 @@
 ///   lying head first and supine, the DICOM point (x, y, z) is the world point (x, z, -y).
 #pragma once
 
+#include "lumarex/browsers.h"
 #include "lumarex/cine.h"
 #include "lumarex/data.h"
 #include "lumarex/display.h"

@@ -22,6 +22,8 @@ public:
     int CreateView(HWND parent, int x, int y, int width, int height);
     int CreateSingleSliceView(HWND parent);
     int CreateSingleVRView(HWND parent);
+    int CreateBrowser(HWND parent);
+    int CreateSliceBrowser(HWND parent);
 
     // Windows and callbacks.
     void RemoveView(int viewId);
@@ -49,6 +51,7 @@ public:
     void SetViewData(int viewId, const char* folder);
     void SetViewData(int viewId, const int dims[3], const double spacing[3], const char* file);
     void SetFusionViewData(int viewId, MED_STRUCT_SERIES* series);
+    void AddSlice(int viewId, const MED_STRUCT_IMAGE* image, bool show);
     void ClearViewData(int viewId);
     void EliminateBedplate(int viewId);
 

@@ -1,0 +1,186 @@
+#include "views/view_browser.h"
+
+#include "control/status_notifier.h"
+#include "control/view_agency.h"
+#include "interaction/interactor_style_browser.h"
+#include "keelbase/config_mgr.h"
+#include "keelbase/patient_axes.h"
+#include "views/layouts.h"
+#include "views/pane_look.h"
+#include "views/view_object.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+/// Enough for the common layouts, which then need no new render view.
+constexpr int kPanesMadeAhead = 6;
+
+/// By `KVE_ViewOrientation`: 10 mm in the direction in which the panes read, which is to the patient's head,
+/// left and front.
+constexpr Vec3 kReadingProbes[] = {{0, 0, 10}, {10, 0, 0}, {0, -10, 0}};
+
+}  // namespace
+
+CKeloViewBrowser::CKeloViewBrowser(CKeloView* window)
+    : CKeloViewMulti(window),
+      m_startAtOrigin(CConfigMgr().Read("General", "DefaultImagePositionFouseOrigin", false)) {
+    m_pStyle = std::make_unique<CInteractorStyleBrowser>(*this);
+    m_nInitialSubViews = kPanesMadeAhead;
+    SetViewName("2DBrowser");
+}
+
+void CKeloViewBrowser::SetStatusNotifyCallBack(StatusCallback callback) {
+    SilenceSubViews({KVE_Status_MouseWheel, KVE_Status_MouseDBClick, KVE_Status_CameraProperty,
+                     KVE_Status_WWWL, KVE_Status_ViewSelected});
+    CKeloViewMulti::SetStatusNotifyCallBack(callback);
+}
+
+void CKeloViewBrowser::SetViewData(CKeloSeries* series, bool update) {
+    Hide();
+    const MessageSuspension quiet(*this);
+    CKeloViewMulti::SetViewData(series, update);
+    if (!m_pSeries) return;
+
+    const int first = ShowStartSlice();
+    ProbeIndexSteps();
+    MatchPanesToModel();
+    SetPixelUnit(m_pSeries->GetImageType() == IMG_SOURCE_PET ? KVEPixelUnitSUVbw : KVEPixelUnitBase);
+    SetDefaultWWWL();
+    SetImageIndex(first);  // last, so that what the host does when it hears of the page holds
+}
+
+int CKeloViewBrowser::ShowStartSlice() {
+    const int panes = GetSubViewCount(), count = m_pSeries->GetImageCount();
+    Model().SetOrientation(panes + 2 < count ? (count - panes) / 2 : 0);
+    // The world and the patient share their origin, however the patient lies.
+    if (m_startAtOrigin) Model().SetSliceIndexByNearPoint({});
+    return Model().GetImageIndex();
+}
+
+void CKeloViewBrowser::ProbeIndexSteps() {
+    const CKeloImage* middle = m_pSeries->GetImageAt(m_pSeries->GetImageCount() / 2);
+    CViewAgency* agency = Model().GetViewAgency();
+    m_indexStep = {1, 1, 1};
+    if (!middle || !agency) return;
+    for (const KVE_ViewOrientation plane : {KVEAxial, KVESagittal, KVECoronal}) {
+        const Vec3 probe = MapToPlaneAxes(middle->GetImageHeader()->header, kReadingProbes[plane]);
+        const int here = agency->GetSliceIndexAtPoint(middle->GetCenter(), plane);
+        if (agency->GetSliceIndexAtPoint(middle->GetCenter() + probe, plane) > here) m_indexStep[plane] = -1;
+    }
+}
+
+void CKeloViewBrowser::MatchPanesToModel() {
+    const MessageSuspension quiet(*this);
+    const PaneLook look(Model());
+    for (CKeloViewObject* pane : Panes()) {
+        pane->SetViewData(m_pSeries, false);
+        pane->SetFusionViewData(m_pFusionSeries, false);
+        pane->SetOrientationAtSlice(Model().GetViewOrientation(), Model().GetImageIndex());
+        // The model too: a camera that was set keeps its scale when the pane is resized, and all must agree.
+        look.GiveTo(*pane);
+        pane->SetPerImageWindow(Model().HasPerImageWindow());
+        pane->SetSlabThickness(Model().GetSlabThickness());
+        pane->SetSlabStatisticMode(m_slabMode);
+    }
+}
+
+void CKeloViewBrowser::SetLayout(KVE_Layout layout) {
+    if (!IsBrowserLayout(layout) || layout == GetLayout()) return;
+    const int panesBefore = GetSubViewCount();
+    CKeloViewMulti::SetLayout(layout);
+    if (!m_pSeries) return;
+
+    if (GetSubViewCount() > panesBefore) MatchPanesToModel();
+    if (Model().HasPerImageWindow()) SetDefaultWWWL();
+    ReapplySettings();
+    m_bOverlayShown ? ShowOverlay() : HideOverlay();
+    SetImageIndex(m_firstIndex);
+}
+
+void CKeloViewBrowser::SetViewOrientation(KVE_ViewOrientation orientation) {
+    if (!m_pSeries) return;
+    const MessageSuspension quiet(*this);
+    Model().SetViewOrientation(orientation);
+    MatchPanesToModel();
+    SetImageIndex(Model().GetImageIndex());
+}
+
+void CKeloViewBrowser::OnCommand(UICommand command) {
+    CKeloViewMulti::OnCommand(command);
+    // These leave every pane on the middle slice.
+    if (command == UICommand::Axial || command == UICommand::Sagittal || command == UICommand::Coronal)
+        SetViewOrientation(GetViewOrientation());
+}
+
+void CKeloViewBrowser::Show() {
+    if (!m_pSeries) return CKeloViewMulti::Show();
+    for (int index = 0; CKeloViewObject* pane = GetPane(index); ++index) {
+        const int slice = SliceOfPane(index);
+        if (slice < 0 || slice >= GetSliceNumber()) {
+            pane->Hide();
+        } else if (!pane->IsVisible()) {
+            pane->Show();
+        }
+    }
+}
+
+int CKeloViewBrowser::GetSliceNumber() const {
+    return m_pSeries ? Model().GetSliceNumber() : 0;
+}
+
+void CKeloViewBrowser::GetImageIndex(int& first) const {
+    if (m_pSeries) first = m_firstIndex;
+}
+
+int CKeloViewBrowser::ClampedFirst(int first) const {
+    const int panes = GetSubViewCount(), count = GetSliceNumber();
+    first = std::max(std::min(first, count - 1), 0);
+    if (panes == 1) return first;
+    // Counting upwards, the last page leaves one pane empty.
+    return Step() < 0 ? std::max(first, panes - 1) : std::min(first, count - panes + 1);
+}
+
+void CKeloViewBrowser::SetImageIndex(int first) {
+    if (!m_pSeries) return;
+    m_firstIndex = ClampedFirst(first);
+    {
+        const MessageSuspension quiet(*this);
+        for (int index = 0; CKeloViewObject* pane = GetPane(index); ++index)
+            pane->SetImageIndex(SliceOfPane(index));
+        Show();
+    }
+    const KVS_Status_ImageIndex status{m_firstIndex};
+    if (m_pStatusNotifier) m_pStatusNotifier->Notify(KVE_Status_ImageIndex, &status);
+}
+
+void CKeloViewBrowser::MoveToPriorSlice() {
+    const int from = std::max(m_firstIndex, 0), page = GetSubViewCount() * Step();
+    const int to = from + page < GetSliceNumber() ? from + page : from;
+    if (to != m_firstIndex) SetImageIndex(to - Overlap());
+}
+
+void CKeloViewBrowser::MoveToNextSlice() {
+    const int panes = GetSubViewCount(), count = GetSliceNumber();
+    int to = m_firstIndex - panes * Step();
+    // A page that ends exactly at the count stops one slice short, unless it would then not move at all.
+    to = to == count && panes > 2 ? count - 1 : std::min(to, count);
+    SetImageIndex(to > 0 ? to + Overlap() : 0);
+}
+
+void CKeloViewBrowser::SetSliceIndexByNearPoint(int index, const Vec3& point) {
+    CKeloViewObject* pane = GetPane(index);
+    if (!pane) return;
+    pane->SetSliceIndexByNearPoint(point);
+    m_firstIndex = pane->GetImageIndex() - index;
+}
+
+void CKeloViewBrowser::GetSlabThickness(double& thickness) const {
+    thickness = Model().GetSlabThickness();
+}
+
+void CKeloViewBrowser::SetSlabStatisticMode(SlabMode mode) {
+    if (m_pSeries) m_slabMode = mode;
+    CKeloViewMulti::SetSlabStatisticMode(mode);
+}
+
+}  // namespace KELOLUMAREX
