@@ -240,10 +240,13 @@ const std::array<std::array<uint8_t, 4>, 64> kRangeTabLps{{
 }};
 // clang-format on
 
-const std::array<uint8_t, 64> kTransIdxLps{0,  0,  1,  2,  2,  4,  4,  5,  6,  7,  8,  9,  9,  11, 11, 12,
+const std::array<std::array<uint8_t, 64>, 2> kNextState{{
+{1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,62,63},
+{0,  0,  1,  2,  2,  4,  4,  5,  6,  7,  8,  9,  9,  11, 11, 12,
                                            13, 13, 15, 15, 16, 16, 18, 18, 19, 19, 21, 21, 22, 22, 23, 24,
                                            24, 25, 26, 26, 27, 27, 28, 29, 29, 30, 30, 30, 31, 32, 32, 33,
-                                           33, 33, 34, 34, 35, 35, 35, 36, 36, 36, 37, 37, 37, 38, 38, 63};
+                                           33, 33, 34, 34, 35, 35, 35, 36, 36, 36, 37, 37, 37, 38, 38, 63},
+}};
 
 int pre_context_state(SliceType slice_type, int cabac_init_idc, int context, int qp) {
     const InitLine line = (slice_type == SliceType::I ? kIntraInit : *kInterInits[cabac_init_idc])[context];

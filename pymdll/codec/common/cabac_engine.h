@@ -18,8 +18,8 @@ int pre_context_state(SliceType slice_type, int cabac_init_idc, int context, int
 
 /// codIRangeLPS by pStateIdx and the quarter that the range lies in.
 extern const std::array<std::array<uint8_t, 4>, 64> kRangeTabLps;
-/// The next pStateIdx after the less probable symbol.
-extern const std::array<uint8_t, 64> kTransIdxLps;
+/// The next pStateIdx after the more and after the less probable symbol.
+extern const std::array<std::array<uint8_t, 64>, 2> kNextState;
 
 class CabacEngine {
 protected:
@@ -28,10 +28,9 @@ protected:
         uint16_t mps;    ///< The more probable symbol.
 
         uint32_t lps_range(uint32_t range) const { return kRangeTabLps[state][range >> 6 & 3]; }
-        void saw_mps() { state += state < 62; }
-        void saw_lps() {
-            mps ^= state == 0;
-            state = kTransIdxLps[state];
+        void adapt(bool saw_lps) {
+            mps ^= saw_lps & (state == 0);
+            state = kNextState[saw_lps][state];
         }
     };
 

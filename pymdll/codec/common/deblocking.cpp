@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "codec/common/headers.h"
+#include "codec/common/lanes.h"
 
 namespace PYM::Codec {
 namespace {
@@ -73,61 +74,69 @@ Strengths boundary_strength(int edge, const MacroblockInfo& q, const MacroblockI
     return strengths;
 }
 
-/// One side of a line across an edge, numbered away from the edge.
-struct Side {
-    uint8_t* first;
-    ptrdiff_t step;
+/// Eight lines across an edge, one a lane: the four samples on one side, numbered away from the edge.
+using Side = std::array<Lanes, 4>;
 
-    uint8_t& operator[](int i) const { return first[i * step]; }
-};
+/// The filter of strength 4. A side that is smooth has three samples replaced, any other one.
+void filter_side_strongly(Side& side, Lanes other0, Lanes other1, Lanes filtered, Lanes smooth) {
+    const auto [s0, s1, s2, s3] = side;
+    const Lanes inner = s1 + s0 + other0;
+    side[0] = smooth ? (s2 + 2 * inner + other1 + 4) >> 3 : filtered ? (2 * s1 + s0 + other1 + 2) >> 2 : s0;
+    side[1] = smooth ? (s2 + inner + 2) >> 2 : s1;
+    side[2] = smooth ? (2 * s3 + 3 * s2 + inner + 4) >> 3 : s2;
+}
 
+/// `tc0` is negative in the lines of strength 0. A comparison gives -1 in the lanes where it holds.
 template <bool Luma>
-void filter_line(Side p, Side q, int strength, const Thresholds& limits) {
-    const int p0 = p[0], p1 = p[1], q0 = q[0], q1 = q[1];
-    if (std::abs(p0 - q0) >= limits.alpha || std::abs(p1 - p0) >= limits.beta ||
-        std::abs(q1 - q0) >= limits.beta) {
+void filter_lines(Side& p, Side& q, bool strong, Lanes tc0, const Thresholds& limits) {
+    const Lanes p0 = p[0], p1 = p[1], q0 = q[0], q1 = q[1];
+    const int16_t alpha = limits.alpha, beta = limits.beta;
+    const Lanes filtered = (tc0 >= 0) & (abs(p0 - q0) < alpha) & (abs(p1 - p0) < beta) & (abs(q1 - q0) < beta);
+    const Lanes p_smooth = Luma ? filtered & (abs(p[2] - p0) < beta) : Lanes{};
+    const Lanes q_smooth = Luma ? filtered & (abs(q[2] - q0) < beta) : Lanes{};
+    if (strong) {
+        const Lanes small_step = abs(p0 - q0) < static_cast<int16_t>(alpha / 4 + 2);
+        filter_side_strongly(p, q0, q1, filtered, p_smooth & small_step);
+        filter_side_strongly(q, p0, p1, filtered, q_smooth & small_step);
         return;
     }
-    const bool p_is_smooth = Luma && std::abs(p[2] - p0) < limits.beta;
-    const bool q_is_smooth = Luma && std::abs(q[2] - q0) < limits.beta;
-    if (strength == kIntraBorder) {
-        const bool small_step = std::abs(p0 - q0) < (limits.alpha >> 2) + 2;
-        const auto filter_side = [](Side side, bool strongly, int other0, int other1) {
-            const int s0 = side[0], s1 = side[1];
-            if (strongly) {
-                const int s2 = side[2];
-                side[0] = static_cast<uint8_t>((s2 + 2 * s1 + 2 * s0 + 2 * other0 + other1 + 4) >> 3);
-                side[1] = static_cast<uint8_t>((s2 + s1 + s0 + other0 + 2) >> 2);
-                side[2] = static_cast<uint8_t>((2 * side[3] + 3 * s2 + s1 + s0 + other0 + 4) >> 3);
-            } else {
-                side[0] = static_cast<uint8_t>((2 * s1 + s0 + other1 + 2) >> 2);
-            }
-        };
-        filter_side(p, p_is_smooth && small_step, q0, q1);
-        filter_side(q, q_is_smooth && small_step, p0, p1);
-        return;
-    }
-    const int tc0 = limits.tc0[strength - 1];
-    const int tc = tc0 + (Luma ? p_is_smooth + q_is_smooth : 1);
-    const int middle = (p0 + q0 + 1) >> 1;
-    if (p_is_smooth) p[1] = static_cast<uint8_t>(p1 + std::clamp((p[2] + middle - 2 * p1) >> 1, -tc0, tc0));
-    if (q_is_smooth) q[1] = static_cast<uint8_t>(q1 + std::clamp((q[2] + middle - 2 * q1) >> 1, -tc0, tc0));
-    const int delta = std::clamp((4 * (q0 - p0) + (p1 - q1) + 4) >> 3, -tc, tc);
-    p[0] = clip_sample(p0 + delta);
-    q[0] = clip_sample(q0 - delta);
+    const Lanes middle = (p0 + q0 + 1) >> 1;
+    p[1] += p_smooth & clamp((p[2] + middle - 2 * p1) >> 1, -tc0, tc0);
+    q[1] += q_smooth & clamp((q[2] + middle - 2 * q1) >> 1, -tc0, tc0);
+    const Lanes tc = Luma ? tc0 - p_smooth - q_smooth : tc0 + 1;
+    const Lanes delta = filtered & clamp((4 * (q0 - p0) + (p1 - q1) + 4) >> 3, -tc, tc);
+    p[0] = clip_samples(p0 + delta);
+    q[0] = clip_samples(q0 - delta);
+}
+
+/// `q0` is the first sample past the edge in the first of eight lines.
+template <Direction Edge, bool Luma>
+void filter_eight_lines(Samples q0, bool strong, Lanes tc0, const Thresholds& limits) {
+    const Samples square = Edge == kVerticalEdge ? q0.at(-4, 0) : q0.at(0, -4);
+    std::array<Lanes, 8> across;
+    for (int i = 0; i < 8; ++i) across[i] = load_lanes<8>(square.row(i));
+    if (Edge == kVerticalEdge) transpose_8x8(across);
+    Side p{across[3], across[2], across[1], across[0]};
+    Side q{across[4], across[5], across[6], across[7]};
+    filter_lines<Luma>(p, q, strong, tc0, limits);
+    across = {p[3], p[2], p[1], p[0], q[0], q[1], q[2], q[3]};
+    if (Edge == kVerticalEdge) transpose_8x8(across);
+    const int unchanged = Edge == kVerticalEdge ? 0 : Luma ? 1 : 3;
+    for (int i = unchanged; i < 8 - unchanged; ++i) store_lanes(across[i], square.row(i));
 }
 
 template <Direction Edge, bool Luma>
-void filter_edge(Samples macroblock, int offset, Strengths strengths, Thresholds limits) {
-    constexpr int kLines = Luma ? 4 : 2;
-    const ptrdiff_t across = Edge == kVerticalEdge ? 1 : macroblock.stride;
-    const ptrdiff_t along = Edge == kVerticalEdge ? macroblock.stride : 1;
-    for (int i = 0; i < 4; ++i) {
-        if (strengths[i] == kUnfiltered) continue;
-        for (int line = i * kLines; line < (i + 1) * kLines; ++line) {
-            uint8_t* q0 = macroblock.data + offset * across + line * along;
-            filter_line<Luma>({q0 - across, -across}, {q0, across}, strengths[i], limits);
-        }
+void filter_edge(Samples macroblock, int offset, Strengths strengths, const Thresholds& limits) {
+    const auto tc0 = [&](int block) -> int16_t {
+        return strengths[block] == kUnfiltered ? -1 : limits.tc0[std::min<int>(strengths[block], kInsideIntra) - 1];
+    };
+    for (int half = 0; half < (Luma ? 2 : 1); ++half) {
+        // A strength covers four luma lines or two chroma lines.
+        const int16_t a = tc0(2 * half), b = tc0(2 * half + 1);
+        if (Luma && a < 0 && b < 0) continue;
+        const Lanes by_line = Luma ? Lanes{a, a, a, a, b, b, b, b} : Lanes{a, a, b, b, tc0(2), tc0(2), tc0(3), tc0(3)};
+        const Samples q0 = Edge == kVerticalEdge ? macroblock.at(offset, 8 * half) : macroblock.at(8 * half, offset);
+        filter_eight_lines<Edge, Luma>(q0, strengths[0] == kIntraBorder, by_line, limits);
     }
 }
 

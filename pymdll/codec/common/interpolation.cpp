@@ -1,7 +1,8 @@
 #include "codec/common/interpolation.h"
 
-#include <cstring>
 #include <vector>
+
+#include "codec/common/lanes.h"
 
 namespace PYM::Codec {
 namespace {
@@ -50,21 +51,19 @@ void interpolate_half_hv(ConstSamples source, Samples destination, int width, in
 }
 
 void interpolate_chroma(ConstSamples source, Samples destination, MotionVector mv, int width, int height) {
-    const int dx = mv.x & 7;
-    const int dy = mv.y & 7;
+    const int16_t dx = mv.x & 7;
+    const int16_t dy = mv.y & 7;
     if (dx == 0 && dy == 0) return copy_block(source, destination, width, height);
+    // Narrow blocks work on eight columns too; the plane's border has room for that.
+    const auto blend_row = [=](int y) {
+        return load_lanes<8>(source.row(y)) * static_cast<int16_t>(8 - dx) + load_lanes<8>(source.row(y) + 1) * dx;
+    };
     with_constant_width(width, [=](auto columns) {
+        Lanes upper = blend_row(0);
         for (int y = 0; y < height; ++y) {
-            const uint8_t* upper = source.row(y);
-            const uint8_t* lower = source.row(y + 1);
-            uint8_t row[columns()];
-            for (int x = 0; x < columns; ++x) {
-                const auto sum =
-                    static_cast<uint16_t>((8 - dx) * (8 - dy) * upper[x] + dx * (8 - dy) * upper[x + 1] +
-                                          (8 - dx) * dy * lower[x] + dx * dy * lower[x + 1] + 32);
-                row[x] = static_cast<uint8_t>(sum >> 6);
-            }
-            std::memcpy(destination.row(y), row, columns);
+            const Lanes lower = blend_row(y + 1);
+            store_lanes((upper * static_cast<int16_t>(8 - dy) + lower * dy + 32) >> 6, destination.row(y), std::min(columns(), 8));
+            upper = lower;
         }
     });
 }

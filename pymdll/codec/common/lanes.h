@@ -26,6 +26,13 @@ inline Lanes abs(Lanes a) {
     return max(a, -a);
 }
 
+inline Lanes clamp(Lanes a, Lanes least, Lanes most) {
+    return min(max(a, least), most);
+}
+inline Lanes clip_samples(Lanes a) {
+    return clamp(a, Lanes{}, Lanes{} + 255);
+}
+
 /// The lanes must not be negative.
 inline uint32_t sum_of(Lanes lanes) {
     Words sums = (Words(lanes) & 0xffff) + (Words(lanes) >> 16);
@@ -40,13 +47,26 @@ Integer load(const uint8_t* bytes) {
     return value;
 }
 
-/// 4 or 8 samples, one a lane; any other lanes are 0.
+/// 2, 4, 8 or 16 samples, followed by zeros.
+template <int Count>
+Bytes load_bytes(const uint8_t* samples) {
+    if constexpr (Count == 16) return load<Bytes>(samples);
+    if constexpr (Count == 8) return Bytes(Halves{load<uint64_t>(samples)});
+    return Bytes(Words{Count == 4 ? load<uint32_t>(samples) : load<uint16_t>(samples)});
+}
+
+/// 4 or 8 samples, one a lane, followed by zeros.
 template <int Count>
 Lanes load_lanes(const uint8_t* samples) {
-    const Bytes bytes =
-        Count == 8 ? Bytes(Halves{load<uint64_t>(samples)}) : Bytes(Words{load<uint32_t>(samples)});
+    const Bytes bytes = load_bytes<Count>(samples);
     return Lanes(
         __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+/// The first `count` lanes, which each hold a sample.
+inline void store_lanes(Lanes lanes, uint8_t* samples, int count = 8) {
+    const Bytes even = __builtin_shufflevector(Bytes(lanes), Bytes(lanes), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    std::memcpy(samples, &even, count);
 }
 
 /// As many rows of a block 4, 8 or 16 wide as make 16 samples.
@@ -86,6 +106,13 @@ inline void transpose_4x4_pair(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
     interleave<2>(b, d);
     interleave<4>(a, b);
     interleave<4>(c, d);
+}
+
+inline void transpose_8x8(std::array<Lanes, 8>& rows) {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 4; ++i) interleave<1>(rows[i], rows[i + 4]);
+        rows = {rows[0], rows[4], rows[1], rows[5], rows[2], rows[6], rows[3], rows[7]};
+    }
 }
 
 }  // namespace PYM::Codec

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "codec/common/lanes.h"
+
 namespace PYM::Codec {
 
 void pack_picture(const Picture& picture, int width, int height, uint8_t* frame) {
@@ -22,10 +24,10 @@ void copy_block(ConstSamples source, Samples destination, int width, int height)
 void average(ConstSamples a, ConstSamples b, Samples destination, int width, int height) {
     with_constant_width(width, [=](auto columns) {
         for (int y = 0; y < height; ++y) {
-            uint8_t mean[columns()];
-            for (int x = 0; x < columns; ++x)
-                mean[x] = static_cast<uint8_t>((a.row(y)[x] + b.row(y)[x] + 1) >> 1);
-            std::memcpy(destination.row(y), mean, columns);
+            const Bytes first = load_bytes<columns()>(a.row(y));
+            const Bytes second = load_bytes<columns()>(b.row(y));
+            const Bytes mean = (first | second) - ((first ^ second) >> 1);  // (first + second + 1) / 2 within 8 bits
+            std::memcpy(destination.row(y), &mean, columns);
         }
     });
 }

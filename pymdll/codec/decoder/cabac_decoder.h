@@ -20,16 +20,13 @@ public:
     bool decode_decision(int context_index) {
         Context& context = contexts_[context_index];
         const uint32_t lps_range = context.lps_range(range_);
-        bool bin = context.mps;
         range_ -= lps_range;
-        if (offset_ < scaled_range()) {
-            context.saw_mps();
-        } else {
-            offset_ -= scaled_range();
-            range_ = lps_range;
-            bin = !bin;
-            context.saw_lps();
-        }
+        // Masks in place of a branch, which the processor could not predict.
+        const bool is_lps = offset_ >= scaled_range();
+        offset_ -= scaled_range() & -uint64_t{is_lps};
+        range_ ^= (range_ ^ lps_range) & -uint32_t{is_lps};
+        const bool bin = context.mps ^ is_lps;
+        context.adapt(is_lps);
         consume(renormalize_range());
         return bin;
     }

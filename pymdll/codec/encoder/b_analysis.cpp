@@ -8,6 +8,8 @@ namespace {
 
 /// What each quadrant of B_8x8 costs beyond its motion, not weighted by lambda.
 constexpr Cost kQuadrantCost = 13;
+/// One for each component.
+constexpr Cost kLeastVectorBits = 2;
 
 constexpr std::array<std::pair<PartitionFlag, Shape>, 3> kSplits{
     {{kTryB16x8, k16x8}, {kTryB8x16, k8x16}, {kTryB8x8, k8x8}}};
@@ -55,24 +57,29 @@ Cost direct_cost(EncoderInstance& codec) {
 
 }  // namespace
 
+// Direct prediction goes first, so that the searches can stop when they cannot win. It loses a tie with any of them.
 Cost analyse_b_macroblock(EncoderInstance& codec) {
     MacroblockInfo& info = *codec.mb.info;
     info.kind = MacroblockKind::B;
-    info.partition = k16x16;
-    const PartitionSearch past = search_all_references(codec);
-    Cost best_cost = choose_lists(codec, kWholeMacroblock, past);
+    const Cost direct = direct_cost(codec);
+    if (direct < kLeastVectorBits * codec.lambda) return direct;
+
     MacroblockInfo best = info;
+    Cost to_beat = direct + 1;
     const auto keep_if_cheaper = [&](Cost cost) {
-        if (cost >= best_cost) return;
-        best_cost = cost;
+        if (cost >= to_beat) return;
+        to_beat = cost;
         best = info;
     };
+    info.direct = false;
+    info.partition = k16x16;
+    const PartitionSearch past = search_all_references(codec);
+    keep_if_cheaper(choose_lists(codec, kWholeMacroblock, past));
     for (const auto& [flag, shape] : kSplits) {
-        if (codec.has(flag)) keep_if_cheaper(search_split(codec, shape, past.motion().ref, best_cost));
+        if (codec.has(flag)) keep_if_cheaper(search_split(codec, shape, past.motion().ref, to_beat));
     }
-    keep_if_cheaper(direct_cost(codec));
     info = best;
-    return best_cost;
+    return std::min(to_beat, direct);
 }
 
 }  // namespace PYM::Codec

@@ -19,14 +19,14 @@ Cost block_sad(ConstSamples a, ConstSamples b) {
         const Bytes rows_b = load_rows<Width>(b.at(0, y));
         const auto row_a = std::bit_cast<std::array<uint8_t, 16>>(rows_a);
         const auto row_b = std::bit_cast<std::array<uint8_t, 16>>(rows_b);
-#pragma GCC unroll 1
+#pragma GCC unroll 1  // Unrolled, the loop is no longer vectorised.
         for (int x = 0; x < 16; ++x) sum += std::abs(row_a[x] - row_b[x]);
     }
     return sum;
 }
 
 /// The SATD of two 4x4 blocks that lie side by side in four rows, spread over the lanes.
-Lanes satd_pair(std::array<Lanes, 4> rows) {
+[[gnu::always_inline]] inline Lanes satd_pair(std::array<Lanes, 4> rows) {
     const auto butterfly = [](Lanes& a, Lanes& b) { b = std::exchange(a, a + b) - b; };
     auto& [a, b, c, d] = rows;
     butterfly(a, b);

@@ -17,13 +17,11 @@ public:
         Context& context = contexts_[context_index];
         const uint32_t lps_range = context.lps_range(range_);
         range_ -= lps_range;
-        if (bin == context.mps) {
-            context.saw_mps();
-        } else {
-            low_ += range_;
-            range_ = lps_range;
-            context.saw_lps();
-        }
+        // Masks in place of a branch, which the processor could not predict.
+        const bool is_lps = bin != context.mps;
+        low_ += range_ & -uint32_t{is_lps};
+        range_ ^= (range_ ^ lps_range) & -uint32_t{is_lps};
+        context.adapt(is_lps);
         ++uses_[context_index];
         ++bin_count_;
         shift_low(renormalize_range());

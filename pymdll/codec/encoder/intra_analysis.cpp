@@ -65,6 +65,7 @@ Cost analyse_intra4x4(EncoderInstance& codec, Cost limit) {
 }  // namespace
 
 Cost analyse_intra(EncoderInstance& codec, Cost to_beat) {
+    if (to_beat < static_cast<Cost>(codec.lambda)) return to_beat;  // No intra mode takes less than a bit.
     const Cost cost16x16 = codec.has(kIntra16x16Analysis) ? analyse_intra16x16(codec) : kNoCost;
     const Cost cost4x4 =
         codec.has(kIntra4x4Analysis) ? analyse_intra4x4(codec, std::min(cost16x16, to_beat)) : kNoCost;

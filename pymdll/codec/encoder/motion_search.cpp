@@ -50,7 +50,7 @@ SearchResult best_around(const SearchRequest& request, SearchResult centre,
     SearchResult best = centre;
     for (MotionVector direction : directions) {
         const MotionVector mv = moved(centre.mv, direction.x, direction.y, step);
-        keep_cheaper(best, mv, request.cost_at(mv));
+        if (request.vector_cost(mv) < best.cost) keep_cheaper(best, mv, request.cost_at(mv));
     }
     return best;
 }

@@ -69,7 +69,7 @@ Coefficients quantize_4x4(const Coefficients& coefficients, int qp, Rounding rou
     const Quantizer quantize(15 + qp / 6, rounding);
     Coefficients block;
     for (int i = 0; i < 16; ++i) block[i] = quantize(coefficients[i], kMultipliers[qp % 6][i]);
-    return scan(block);
+    return block == Coefficients{} ? block : scan(block);
 }
 
 Coefficients quantize_luma_dc(const Coefficients& dc, int qp) {

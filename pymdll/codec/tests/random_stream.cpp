@@ -112,7 +112,7 @@ void RandomStream::draw_residual() {
     const int luma_step = largest_step(codec_.slice.qp);
     const int chroma_step = largest_step(codec_.qp_chroma);
     const bool intra16x16 = codec_.mb.info->kind == MacroblockKind::Intra16x16;
-    if (intra16x16) draw_levels(kLumaDcBlock, 0, 16, luma_step / 6);
+    if (intra16x16) draw_levels(kLumaDcBlock, 0, 16, (luma_step + 5) / 6);
     const int quadrants = pick(0, 15);
     for (int i = 0; i < 16; ++i) {
         if (quadrants >> i / 4 & 1) draw_levels(kBlockOrder[i], intra16x16, 16, luma_step);
