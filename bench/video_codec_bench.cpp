@@ -16,12 +16,13 @@ constexpr int kFrames = 60;
 
 /// A disc that drifts and swells on a dark ground, much like a rendered scan: most macroblocks are skipped.
 const Clip& calm() {
-    static const Clip clip = make_clip(kSize, kSize, kFrames, [](int frame, Component component, int x, int y) {
-        if (component != kLuma) return 128;
-        const double dx = x - 240 - 0.75 * frame, dy = y - 256;
-        const double radius = std::sqrt(dx * dx + dy * dy) / (150 + 0.5 * frame);
-        return radius > 1 ? 16 : static_cast<int>(140 + 60 * std::cos(25 * radius) * dx / 150);
-    });
+    static const Clip clip =
+        make_clip(kSize, kSize, kFrames, [](int frame, Component component, int x, int y) {
+            if (component != kLuma) return 128;
+            const double dx = x - 240 - 0.75 * frame, dy = y - 256;
+            const double radius = std::sqrt(dx * dx + dy * dy) / (150 + 0.5 * frame);
+            return radius > 1 ? 16 : static_cast<int>(140 + 60 * std::cos(25 * radius) * dx / 150);
+        });
     return clip;
 }
 

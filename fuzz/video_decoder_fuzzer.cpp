@@ -8,7 +8,9 @@ using namespace PYM::Codec;
 class SmallFrameSink final : public FrameSink {
 public:
     /// Large pictures find nothing that small ones do not, only more slowly.
-    void sequence_started(const SequenceParameterSet& sps) override { require(sps.mb_count() <= 64, "too slow to fuzz"); }
+    void sequence_started(const SequenceParameterSet& sps) override {
+        require(sps.mb_count() <= 64, "too slow to fuzz");
+    }
 
     void write_frame(const FrameBuffer& frame) override {
         std::vector<uint8_t> packed(packed_size(frame.width(), frame.height()));

@@ -42,6 +42,11 @@ using Strengths = std::array<uint8_t, 4>;
 
 enum Direction { kVerticalEdge, kHorizontalEdge };
 
+/// One motion and no luma residual: nothing tells its blocks apart.
+bool is_uniform(const MacroblockInfo& info) {
+    return info.partition == k16x16 && info.luma_pattern == 0;
+}
+
 bool motion_differs(const MacroblockInfo& p, int p_block, const MacroblockInfo& q, int q_block) {
     bool differs = false;
     for (int list = 0; list < 2; ++list) {
@@ -58,6 +63,10 @@ Strengths boundary_strength(int edge, const MacroblockInfo& q, const MacroblockI
     Strengths strengths{};
     if (p.is_intra() || q.is_intra()) {
         strengths.fill(edge == 0 ? kIntraBorder : kInsideIntra);
+        return strengths;
+    }
+    if (is_uniform(p) && is_uniform(q)) {
+        strengths.fill(motion_differs(p, 0, q, 0) ? kMotionDiffers : kUnfiltered);
         return strengths;
     }
     constexpr int kAcross = Edge == kVerticalEdge ? 1 : 4, kAlong = Edge == kVerticalEdge ? 4 : 1;
@@ -91,7 +100,8 @@ template <bool Luma>
 void filter_lines(Side& p, Side& q, bool strong, Lanes tc0, const Thresholds& limits) {
     const Lanes p0 = p[0], p1 = p[1], q0 = q[0], q1 = q[1];
     const int16_t alpha = limits.alpha, beta = limits.beta;
-    const Lanes filtered = (tc0 >= 0) & (abs(p0 - q0) < alpha) & (abs(p1 - p0) < beta) & (abs(q1 - q0) < beta);
+    const Lanes filtered =
+        (tc0 >= 0) & (abs(p0 - q0) < alpha) & (abs(p1 - p0) < beta) & (abs(q1 - q0) < beta);
     const Lanes p_smooth = Luma ? filtered & (abs(p[2] - p0) < beta) : Lanes{};
     const Lanes q_smooth = Luma ? filtered & (abs(q[2] - q0) < beta) : Lanes{};
     if (strong) {
@@ -128,14 +138,18 @@ void filter_eight_lines(Samples q0, bool strong, Lanes tc0, const Thresholds& li
 template <Direction Edge, bool Luma>
 void filter_edge(Samples macroblock, int offset, Strengths strengths, const Thresholds& limits) {
     const auto tc0 = [&](int block) -> int16_t {
-        return strengths[block] == kUnfiltered ? -1 : limits.tc0[std::min<int>(strengths[block], kInsideIntra) - 1];
+        return strengths[block] == kUnfiltered
+                   ? -1
+                   : limits.tc0[std::min<int>(strengths[block], kInsideIntra) - 1];
     };
     for (int half = 0; half < (Luma ? 2 : 1); ++half) {
         // A strength covers four luma lines or two chroma lines.
         const int16_t a = tc0(2 * half), b = tc0(2 * half + 1);
         if (Luma && a < 0 && b < 0) continue;
-        const Lanes by_line = Luma ? Lanes{a, a, a, a, b, b, b, b} : Lanes{a, a, b, b, tc0(2), tc0(2), tc0(3), tc0(3)};
-        const Samples q0 = Edge == kVerticalEdge ? macroblock.at(offset, 8 * half) : macroblock.at(8 * half, offset);
+        const Lanes by_line =
+            Luma ? Lanes{a, a, a, a, b, b, b, b} : Lanes{a, a, b, b, tc0(2), tc0(2), tc0(3), tc0(3)};
+        const Samples q0 =
+            Edge == kVerticalEdge ? macroblock.at(offset, 8 * half) : macroblock.at(8 * half, offset);
         filter_eight_lines<Edge, Luma>(q0, strengths[0] == kIntraBorder, by_line, limits);
     }
 }
@@ -144,8 +158,7 @@ void filter_edge(Samples macroblock, int offset, Strengths strengths, const Thre
 template <Direction Edge>
 void filter_edges(const std::array<Samples, 3>& samples, const MacroblockInfo& info,
                   const MacroblockInfo* before, Thresholds luma, Thresholds chroma) {
-    const bool smooth_inside = info.partition == k16x16 && info.luma_pattern == 0;
-    for (int edge = before ? 0 : 1; edge < (smooth_inside ? 1 : 4); ++edge) {
+    for (int edge = before ? 0 : 1; edge < (is_uniform(info) ? 1 : 4); ++edge) {
         const Strengths strengths = boundary_strength<Edge>(edge, info, edge == 0 ? *before : info);
         if (std::bit_cast<uint32_t>(strengths) == 0) continue;
         filter_edge<Edge, true>(samples[kLuma], 4 * edge, strengths, luma);

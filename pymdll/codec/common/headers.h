@@ -11,6 +11,11 @@ inline constexpr int kMaxReferenceFrames = 15;
 /// The picture size of the standard's largest level.
 inline constexpr int kMaxMacroblocks = 139264;
 
+/// What follows two zero bytes: the end of a start code, or the byte put there to keep a unit from holding
+/// one.
+inline constexpr uint8_t kStartCodeByte = 1;
+inline constexpr uint8_t kEmulationPreventionByte = 3;
+
 enum class NalUnitType : uint8_t {
     Slice = 1,
     DataPartitionA = 2,

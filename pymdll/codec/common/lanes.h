@@ -65,7 +65,8 @@ Lanes load_lanes(const uint8_t* samples) {
 
 /// The first `count` lanes, which each hold a sample.
 inline void store_lanes(Lanes lanes, uint8_t* samples, int count = 8) {
-    const Bytes even = __builtin_shufflevector(Bytes(lanes), Bytes(lanes), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const Bytes even = __builtin_shufflevector(Bytes(lanes), Bytes(lanes), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
+                                               20, 22, 24, 26, 28, 30);
     std::memcpy(samples, &even, count);
 }
 

@@ -26,7 +26,8 @@ void average(ConstSamples a, ConstSamples b, Samples destination, int width, int
         for (int y = 0; y < height; ++y) {
             const Bytes first = load_bytes<columns()>(a.row(y));
             const Bytes second = load_bytes<columns()>(b.row(y));
-            const Bytes mean = (first | second) - ((first ^ second) >> 1);  // (first + second + 1) / 2 within 8 bits
+            const Bytes mean =
+                (first | second) - ((first ^ second) >> 1);  // (first + second + 1) / 2 within 8 bits
             std::memcpy(destination.row(y), &mean, columns);
         }
     });

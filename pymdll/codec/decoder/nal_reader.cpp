@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "codec/common/headers.h"
+
 namespace PYM::Codec {
 namespace {
-
-constexpr uint8_t kStartCodeByte = 1;
-constexpr uint8_t kEmulationPreventionByte = 3;
 
 /// Takes the bytes up to the first `marker` that follows two zeros off the front of `bytes`, and the marker
 /// too.

@@ -57,7 +57,8 @@ Cost direct_cost(EncoderInstance& codec) {
 
 }  // namespace
 
-// Direct prediction goes first, so that the searches can stop when they cannot win. It loses a tie with any of them.
+// Direct prediction goes first, so that the searches can stop when they cannot win. It loses a tie with any
+// of them.
 Cost analyse_b_macroblock(EncoderInstance& codec) {
     MacroblockInfo& info = *codec.mb.info;
     info.kind = MacroblockKind::B;

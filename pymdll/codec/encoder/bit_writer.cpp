@@ -6,7 +6,6 @@ namespace PYM::Codec {
 namespace {
 
 constexpr int kStartCodeBytes = 4;
-constexpr uint8_t kEmulationPreventionByte = 3;
 
 void escape_nal_unit(std::span<const uint8_t> unit, std::vector<uint8_t>& stream) {
     stream.insert(stream.end(), unit.begin(), unit.begin() + kStartCodeBytes);
@@ -25,7 +24,7 @@ void escape_nal_unit(std::span<const uint8_t> unit, std::vector<uint8_t>& stream
 
 void BitWriter::begin_nal(NalUnitType type, bool is_reference) {
     unit_starts_.push_back(bytes_.size());
-    put_bits(1, 8 * kStartCodeBytes);
+    put_bits(kStartCodeByte, 8 * kStartCodeBytes);
     put_bits(is_reference, 3);
     put_bits(static_cast<uint32_t>(type), 5);
 }

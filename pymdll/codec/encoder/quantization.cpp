@@ -72,6 +72,13 @@ Coefficients quantize_4x4(const Coefficients& coefficients, int qp, Rounding rou
     return block == Coefficients{} ? block : scan(block);
 }
 
+// A sample weighs most, 2 x 2, at a position whose coordinates are both odd.
+bool quantizes_to_nothing(int sad, int qp, Rounding rounding) {
+    constexpr int kOddPosition = 5;
+    const auto largest = static_cast<int16_t>(std::min(4 * sad, INT16_MAX));
+    return Quantizer(15 + qp / 6, rounding)(largest, kMultipliers[qp % 6][kOddPosition]) == 0;
+}
+
 Coefficients quantize_luma_dc(const Coefficients& dc, int qp) {
     const std::array<int, 16> sums = hadamard_4x4(dc);
     Coefficients halved;

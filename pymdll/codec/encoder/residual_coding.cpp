@@ -50,6 +50,13 @@ Coefficients transform_block(const EncoderInstance& codec, int block) {
         subtract_block(MacroblockContext::block_in(codec.mb_source, block), codec.mb.block_samples(block)));
 }
 
+/// For the 8x8 samples from a block on. It spares still areas their transforms.
+bool needs_no_levels(const EncoderInstance& codec, int block, int qp, Rounding rounding) {
+    const Cost difference =
+        sad[k8x8](MacroblockContext::block_in(codec.mb_source, block), codec.mb.block_samples(block));
+    return quantizes_to_nothing(static_cast<int>(difference), qp, rounding);
+}
+
 /// Stores a block's AC levels and returns its DC coefficient.
 int16_t quantize_ac(EncoderInstance& codec, int block, int qp, Rounding rounding) {
     Coefficients coefficients = transform_block(codec, block);
@@ -76,13 +83,15 @@ void encode_intra16x16(EncoderInstance& codec) {
 /// Returns the score of what it keeps.
 int quantize_inter_quadrant(EncoderInstance& codec, int quadrant) {
     const auto blocks = std::span(kBlockOrder).subspan(4 * quadrant, 4);
-    int score = 0;
-    for (int block : blocks) {
-        store_levels(codec.mb, block,
-                     quantize_4x4(transform_block(codec, block), codec.slice.qp, Rounding::Inter));
-        score = score > kHighestDroppedLumaScore ? kAlwaysKept : score + drop_score(codec.mb, block, 0);
+    if (!needs_no_levels(codec, blocks[0], codec.slice.qp, Rounding::Inter)) {
+        int score = 0;
+        for (int block : blocks) {
+            store_levels(codec.mb, block,
+                         quantize_4x4(transform_block(codec, block), codec.slice.qp, Rounding::Inter));
+            score = score > kHighestDroppedLumaScore ? kAlwaysKept : score + drop_score(codec.mb, block, 0);
+        }
+        if (score > codec.params.decimate_threshold) return score;
     }
-    if (score > codec.params.decimate_threshold) return score;
     for (int block : blocks) drop_block(codec.mb, block);
     return 0;
 }
@@ -97,9 +106,10 @@ void encode_inter_luma(EncoderInstance& codec) {
 void quantize_chroma(EncoderInstance& codec, Component chroma) {
     const Rounding rounding = slice_rounding(codec);
     const int first = first_ac_block(chroma);
+    const bool is_empty = needs_no_levels(codec, first, codec.qp_chroma, rounding);
     Coefficients dc{};
     int score = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && !is_empty; ++i) {
         dc[i] = quantize_ac(codec, first + i, codec.qp_chroma, rounding);
         score += drop_score(codec.mb, first + i, 1);
     }

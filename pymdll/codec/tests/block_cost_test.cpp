@@ -15,7 +15,8 @@ Cost satd_by_definition(ConstSamples a, ConstSamples b) {
     for (unsigned frequency = 0; frequency < 16; ++frequency) {
         int coefficient = 0;
         for (unsigned i = 0; i < 16; ++i) {
-            coefficient += (std::popcount(frequency & i) % 2 ? -1 : 1) * (a.row(i / 4)[i % 4] - b.row(i / 4)[i % 4]);
+            coefficient +=
+                (std::popcount(frequency & i) % 2 ? -1 : 1) * (a.row(i / 4)[i % 4] - b.row(i / 4)[i % 4]);
         }
         sum += std::abs(coefficient);
     }

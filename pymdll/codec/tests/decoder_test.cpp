@@ -15,8 +15,8 @@ Data joined(Data first, const Data& second) {
     return first;
 }
 
-/// A stream written by hand. The words are "[" and a unit's header byte in hexadecimal, "u" or "s" and an Exp-Golomb
-/// value, plain bits, and "]" for the trailing bits.
+/// A stream written by hand. The words are "[" and a unit's header byte in hexadecimal, "u" or "s" and an
+/// Exp-Golomb value, plain bits, and "]" for the trailing bits.
 Data stream_of(const std::string& text) {
     BitWriter bits;
     std::istringstream words(text);
@@ -47,7 +47,8 @@ TEST(Decoder, ReturnsFramesAndPrintsTheStreamsProperties) {
     Data frames(clip.frames.size());
     testing::internal::CaptureStdout();
     EXPECT_EQ(pymDecodeVideo8(encoding.stream.data(), encoding.stream.size(), frames.data()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "used fast interpolate: yes.\nref frames num: 2.\nwidth: 32.\nheight: 16.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "used fast interpolate: yes.\nref frames num: 2.\nwidth: 32.\nheight: 16.\n");
     EXPECT_EQ(frames, encoding.reconstruction);
 }
 
@@ -62,7 +63,8 @@ TEST(Decoder, The16BitFunctionsUseTheFirstHalfOfEachSlot) {
     };
     auto [params, options, partitions] = Settings{}.for_clip(clip);
     Data stream(clip.frames.size());
-    stream.resize(pymEncodeVideo16(&params, &options, &partitions, in_slots(clip.frames).data(), stream.data()));
+    stream.resize(
+        pymEncodeVideo16(&params, &options, &partitions, in_slots(clip.frames).data(), stream.data()));
     EXPECT_EQ(stream, encode(clip, {}));
 
     std::vector<uint16_t> slots(clip.frames.size(), 0xabcd);
@@ -98,6 +100,25 @@ TEST(Decoder, NoSettingOfOneStreamSticksToTheNext) {
                             joined(joined(a.reconstruction, b.reconstruction), a.reconstruction)));
 }
 
+// Both ends share these two and no other decoder has them, so only their definitions can keep stored streams
+// readable.
+TEST(Decoder, KeepsItsOwnRoundingOfChromaDcAndOfFastInterpolation) {
+    EXPECT_EQ(dequantize_chroma_dc({1, 1, 0, 0}, 1),
+              (Coefficients{10, 0, 10, 0}));  // twice 11 / 2, not 22 / 2
+
+    const Clip noise = noise_clip(16, 16, 1);
+    FrameBuffer frame(1, 1);
+    copy_block({noise.frames.data(), 16}, frame.planes()[kLuma], 16, 16);
+    frame.prepare_as_reference(Interpolation::Fast);
+    for (int y = -16; y < 32; ++y) {
+        for (int x = -16; x < 32; ++x) {
+            const uint8_t* v = frame.luma(kVertical).samples().at(x, y).data;
+            const int sum = v[-2] - 5 * v[-1] + 20 * v[0] + 20 * v[1] - 5 * v[2] + v[3];
+            ASSERT_EQ(frame.luma(kCentre).samples().row(y)[x], std::clamp((sum + 16) >> 5, 0, 255));
+        }
+    }
+}
+
 TEST(Decoder, NamesTheFaultOfADamagedOrUnsupportedStream) {
     const std::string sps_start = "[27 01001101 00000000 00011110 u0 ";
     const std::string sps = sps_start + "u0 u0 u0 u2 0 u0 u0 1 0 0 0 ] ";  // one macroblock, 4-bit counters
@@ -105,7 +126,7 @@ TEST(Decoder, NamesTheFaultOfADamagedOrUnsupportedStream) {
     const std::string sets = sps + pps_start + "s0 s0 s0 0 0 0 ] ";
     const std::string idr_header = "[25 u0 u2 u0 0000 u0 0000 00 ";
     const std::string idr = idr_header + "s0 ";
-    const std::string dc = idr + "u3 u0 s0 ";  // Intra_16x16 up to its DC block
+    const std::string dc = idr + "u3 u0 s0 ";     // Intra_16x16 up to its DC block
     const std::string ac = idr + "u15 u0 s0 1 ";  // and up to its first AC block
     const std::string picture = sets + dc + "1 ] ";
     const std::string p_header = "[21 u0 u0 u0 0001 0100 ";
@@ -115,6 +136,8 @@ TEST(Decoder, NamesTheFaultOfADamagedOrUnsupportedStream) {
     const std::pair<std::string, const char*> kCases[]{
         {b + "u1 ]", ""},
         {sps + picture, ""},
+        // B_8x8 from list 1 alone, and still with four indices for list 0
+        {p + "u1 ] [01 u0 u1 u0 0010 0010 1 1 u1 u0 00 s0 u0 u22 u2 u2 u2 u2 0000 11 11 11 11 u0 ]", ""},
         {sps + pps_start + "s0 s0 s0 1 0 0 ] " + idr + "u7 u3 u0 s0 1 ]", ""},  // filter off, no offsets
         {sets, "no picture"},
         {dc + "1 ]", "slice before its parameter sets"},
@@ -138,7 +161,8 @@ TEST(Decoder, NamesTheFaultOfADamagedOrUnsupportedStream) {
         {picture + p_header + "1 u16 ]", "reference list too long"},
         {picture + p_header + "0 1 ]", "reference list reordering"},
         {picture + p_header + "0 0 1 ]", "long-term or adaptive reference marking"},
-        {picture + "[28 u0 u0 1 0 u0 u0 u0 0 00 s0 s0 s0 0 0 0 ] " + p_header + "0 0 0 u3 ]", "cabac_init_idc out of range"},
+        {picture + "[28 u0 u0 1 0 u0 u0 u0 0 00 s0 s0 s0 0 0 0 ] " + p_header + "0 0 0 u3 ]",
+         "cabac_init_idc out of range"},
         {picture + p_header + "1 u1 0 0 s0 u0 u0 0 ]", "reference index names no picture"},
         {p + "u2 ]", "skip run past the picture"},
         {p + "u0 u31 ]", "mb_type out of range"},

@@ -20,7 +20,8 @@ Clip flat_clip(int count, int first, int step) {
 
 int largest_difference(const Data& a, const Data& b) {
     if (a.size() != b.size()) return 256;
-    return std::transform_reduce(a.begin(), a.end(), b.begin(), 0, std::ranges::max, [](int x, int y) { return std::abs(x - y); });
+    return std::transform_reduce(a.begin(), a.end(), b.begin(), 0, std::ranges::max,
+                                 [](int x, int y) { return std::abs(x - y); });
 }
 
 std::string printed_by_encoding(const Clip& clip, const Settings& settings) {
@@ -30,8 +31,9 @@ std::string printed_by_encoding(const Clip& clip, const Settings& settings) {
 }
 
 TEST(Encoder, WritesTheSmallestStreamByteForByte) {
-    const Settings settings{{.qp = 26, .i_period = 1, .idr_period = 1, .ref_count = 1, .aspect_ratio_idc = 1, .video_format = 5},
-                            {.intra_16x16 = 1}};
+    const Settings settings{
+        {.qp = 26, .i_period = 1, .idr_period = 1, .ref_count = 1, .aspect_ratio_idc = 1, .video_format = 5},
+        {.intra_16x16 = 1}};
     const Data stream = encode(flat_clip(1, 128, 0), settings);
     // clang-format off
     EXPECT_EQ(stream, (Data{0, 0, 0, 1, 0x3a, 0, 0, 3, 0, 0x0e, 0, 0, 3, 0, 0,
@@ -46,11 +48,14 @@ TEST(Encoder, CompletesTheCallersRecord) {
     const Clip clip = flat_clip(1, 128, 0);
     Settings settings = Settings{}.for_clip(clip);
     settings.params.b_count = 2;
-    settings.options = {.intra_4x4 = 7, .quarter_sample = 1, .chosen_partitions = 1, .unused = 1, .adaptive_picture_type = 1};
+    settings.options = {
+        .intra_4x4 = 7, .quarter_sample = 1, .chosen_partitions = 1, .unused = 1, .adaptive_picture_type = 1};
     settings.partitions = {.p_16x16 = 1, .p_4x4 = 1, .b_8x8 = 1};
     Data out(1000);
     for (int ref_count : {2, 3}) {
-        EXPECT_GT(pymEncodeVideo8(&settings.params, &settings.options, &settings.partitions, clip.frames.data(), out.data()), 0);
+        EXPECT_GT(pymEncodeVideo8(&settings.params, &settings.options, &settings.partitions,
+                                  clip.frames.data(), out.data()),
+                  0);
         EXPECT_EQ(settings.params.ref_count, ref_count);
     }
     EXPECT_EQ(settings.params.flags, 0x10009eu);
@@ -105,9 +110,9 @@ TEST(Encoder, CodesEveryPictureAndKeepsTheirOrder) {
         int i_period, idr_period, b_count;
         const char* coding_order;
     } kPatterns[]{
-        {5, 5, 2, "DPBBPDPBBP"},     // a picture held before an IDR picture or the end becomes a P picture
+        {5, 5, 2, "DPBBPDPBBP"},      // a picture held before an IDR picture or the end becomes a P picture
         {100, 100, 5, "DPBBBBBPBB"},  // and the others held with it use it
-        {4, 5, 1, "DPBIBPBIBP"},     // the position never reaches `idr_period`
+        {4, 5, 1, "DPBIBPBIBP"},      // the position never reaches `idr_period`
         {100, 3, 0, "DPPDPPDPPD"},
     };
     const Clip clip = flat_clip(10, 20, 10);
@@ -139,7 +144,9 @@ TEST(Encoder, AChangeOfSceneGivesAnIPictureUnlessTheLastIsTooRecent) {
 }
 
 TEST(Encoder, CodesTheTopLeftOfASizeThatIsNoMultipleOf16) {
-    const auto ramp = [](int frame, Component component, int x, int y) { return 20 * frame + 30 * component + x + 2 * y; };
+    const auto ramp = [](int frame, Component component, int x, int y) {
+        return 20 * frame + 30 * component + x + 2 * y;
+    };
     Settings settings;
     settings.params.qp = 6;
     settings.params.b_count = 1;
@@ -160,15 +167,20 @@ TEST(Encoder, EverySearchFollowsAMovingTexture) {
         const Encoding encoding = watch_encoding(clip, settings);
         for (const CodedPicture& picture : {encoding.pictures[1], encoding.pictures[2]}) {
             EXPECT_LT(picture.bytes, encoding.pictures[0].bytes / 5);
-            const auto follows = [](const MacroblockInfo& info) { return info.motion[0][0].mv == MotionVector{13, 0}; };
-            EXPECT_GT(std::ranges::count_if(picture.macroblocks, follows), std::ssize(picture.macroblocks) / 2);
+            const auto follows = [](const MacroblockInfo& info) {
+                return info.motion[0][0].mv == MotionVector{13, 0};
+            };
+            EXPECT_GT(std::ranges::count_if(picture.macroblocks, follows),
+                      std::ssize(picture.macroblocks) / 2);
         }
     }
 }
 
 /// What the macroblocks of the P or B pictures of a busy clip turn out to be.
 std::set<std::string> choices(const Settings& settings, char picture_type) {
-    const auto name = [](Shape shape) { return std::to_string(kShapeWidths[shape]) + "x" + std::to_string(kShapeHeights[shape]); };
+    const auto name = [](Shape shape) {
+        return std::to_string(kShapeWidths[shape]) + "x" + std::to_string(kShapeHeights[shape]);
+    };
     std::set<std::string> seen;
     for (const CodedPicture& picture : watch_encoding(busy_clip(96, 64, 5), settings).pictures) {
         for (const MacroblockInfo& info : picture.macroblocks) {
@@ -180,7 +192,8 @@ std::set<std::string> choices(const Settings& settings, char picture_type) {
             for (Partition part : info.partitions()) seen.insert(name(info.sub_partitions(part)[0].shape));
             if (info.motion[0][0].ref > 0) seen.insert("older");
             if (info.motion[0][0].ref >= 0 && info.motion[1][0].ref >= 0) seen.insert("both");
-            if (info.motion[0][0].mv.x % 4 != 0) seen.insert(info.motion[0][0].mv.x % 2 != 0 ? "quarter" : "half");
+            if (info.motion[0][0].mv.x % 4 != 0)
+                seen.insert(info.motion[0][0].mv.x % 2 != 0 ? "quarter" : "half");
         }
     }
     return seen;
@@ -196,10 +209,12 @@ TEST(Encoder, UsesTheToolsThatAreSwitchedOnAndNoOthers) {
     settings.options.quarter_sample = settings.options.intra_in_inter = 1;
     settings.partitions = {.p_8x16 = 1, .p_8x8 = 1, .p_8x4 = 1, .p_4x4 = 1, .b_16x8 = 1, .b_8x8 = 1};
     settings.params.ref_count = 2;
-    EXPECT_THAT(choices(settings, 'P'), ElementsAre("16x16", "4x4", "8x16", "8x4", "8x8", "half", "intra", "older", "quarter"));
+    EXPECT_THAT(choices(settings, 'P'),
+                ElementsAre("16x16", "4x4", "8x16", "8x4", "8x8", "half", "intra", "older", "quarter"));
     settings.params.b_count = settings.params.ref_count = 1;
     settings.options.intra_in_inter = 0;
-    EXPECT_THAT(choices(settings, 'B'), ElementsAre("16x16", "16x8", "8x8", "both", "direct", "half", "quarter"));
+    EXPECT_THAT(choices(settings, 'B'),
+                ElementsAre("16x16", "16x8", "8x8", "both", "direct", "half", "quarter"));
 }
 
 TEST(Encoder, SkipsWhatStandsStillAndDropsLoneLevels) {
@@ -210,7 +225,9 @@ TEST(Encoder, SkipsWhatStandsStillAndDropsLoneLevels) {
         });
     };
     Settings settings;
-    const auto coded = [&](int count) { return watch_encoding(spots(count), settings).pictures[1].macroblocks[0]; };
+    const auto coded = [&](int count) {
+        return watch_encoding(spots(count), settings).pictures[1].macroblocks[0];
+    };
     EXPECT_EQ(coded(1).kind, MacroblockKind::PSkip);
     EXPECT_EQ(coded(3).luma_pattern, 0b11);
     settings.params.decimate_threshold = 3;
@@ -243,18 +260,22 @@ TEST(Statistics, PrintsWhatAnIndependentMeasureFinds) {
     settings.params.b_count = 1;
     const Encoding encoding = watch_encoding(clip, settings);
     // The filter compares its two inputs, here the top and bottom halves of one tall picture.
-    const Clip stacked = make_clip(clip.width, 2 * clip.height, 3, [&](int frame, Component component, int x, int y) {
-        const int height = scale_to(component, clip.height);
-        const Data& frames = y < height ? clip.frames : encoding.reconstruction;
-        return packed_planes(&frames[frame * clip.frame_size()], clip.width, clip.height)[component].row(y % height)[x];
-    });
-    const Data report = ffmpeg(raw_format(stacked), stacked.frames,
-                               "-lavfi 'split[a][b];[a]crop=iw:ih/2:0:0[c];[b]crop=iw:ih/2:0:ih/2[d];[c][d]psnr,"
-                               "metadata=print:file=-' -f null - >");
+    const Clip stacked =
+        make_clip(clip.width, 2 * clip.height, 3, [&](int frame, Component component, int x, int y) {
+            const int height = scale_to(component, clip.height);
+            const Data& frames = y < height ? clip.frames : encoding.reconstruction;
+            return packed_planes(&frames[frame * clip.frame_size()], clip.width, clip.height)[component].row(
+                y % height)[x];
+        });
+    const Data report =
+        ffmpeg(raw_format(stacked), stacked.frames,
+               "-lavfi 'split[a][b];[a]crop=iw:ih/2:0:0[c];[b]crop=iw:ih/2:0:ih/2[d];[c][d]psnr,"
+               "metadata=print:file=-' -f null - >");
     const auto measured = [&](int frame, char plane) {
         const std::string text(report.begin(), report.end());
         const std::string key = std::string("lavfi.psnr.psnr.") + plane + "=";
-        return std::stod(text.substr(text.find(key, text.find("frame:" + std::to_string(frame))) + key.size()));
+        return std::stod(
+            text.substr(text.find(key, text.find("frame:" + std::to_string(frame))) + key.size()));
     };
 
     settings.params.statistics = 1;
@@ -262,7 +283,8 @@ TEST(Statistics, PrintsWhatAnIndependentMeasureFinds) {
     std::array<double, 3> sums{};
     for (const auto& [number, frame] : {std::pair{0, 0}, {1, 2}, {2, 1}}) {
         char start[40];
-        std::snprintf(start, sizeof start, "%4d(%c) %4d %5d 26 ", number, "IPB"[number], 2 * frame, static_cast<int>(encoding.pictures[number].bytes));
+        std::snprintf(start, sizeof start, "%4d(%c) %4d %5d 26 ", number, "IPB"[number], 2 * frame,
+                      static_cast<int>(encoding.pictures[number].bytes));
         std::string line;
         std::getline(lines, line);
         ASSERT_THAT(line, testing::StartsWith(start));
@@ -286,7 +308,8 @@ TEST(Statistics, WithoutBit0PrintsOnlyAFiniteAverage) {
     Settings settings;
     settings.params.statistics = 2;
     // 10 log10(256 x 255^2 / 1e-6) for the luma plane, and 6.02 less for a quarter of the samples.
-    EXPECT_EQ(printed_by_encoding(flat_clip(2, 128, 0), settings), "Average PSNR Y: 132.21 U: 126.19 V: 126.19.\n");
+    EXPECT_EQ(printed_by_encoding(flat_clip(2, 128, 0), settings),
+              "Average PSNR Y: 132.21 U: 126.19 V: 126.19.\n");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST(RateControl, ApproachesTheBitRateWithinTheQuantiserLimits) {
             settings.params.max_qp = 45;
             const Encoding encoding = watch_encoding(clip, settings);
             EXPECT_NEAR(8.0 * encoding.stream.size() * 25 / 100, bitrate, 0.1 * bitrate) << b_count;
-            EXPECT_THAT(quantisers(encoding), testing::Each(testing::AllOf(testing::Ge(10), testing::Le(45))));
+            EXPECT_THAT(quantisers(encoding),
+                        testing::Each(testing::AllOf(testing::Ge(10), testing::Le(45))));
         }
     }
 }
@@ -43,9 +44,10 @@ TEST(RateControl, MovesByTwoAtMostAndPlacesBPicturesAboveTheirNeighbours) {
     Settings starved = controlled(100, 100, 0);
     starved.params.max_qp = 35;
     EXPECT_THAT(quantisers(watch_encoding(clip, starved)), ElementsAre(26, 26, 28, 30, 32, 34, 35, 35, 35));
-    // The first P picture keeps the quantiser. The second rises, because the model starts from the bit rate alone,
-    // and the later ones fall. Each B picture comes after its second neighbour.
-    EXPECT_THAT(quantisers(watch_encoding(clip, controlled(100000000, 100, 1))), ElementsAre(26, 26, 28, 28, 28, 26, 28, 24, 26));
+    // The first P picture keeps the quantiser. The second rises, because the model starts from the bit rate
+    // alone, and the later ones fall. Each B picture comes after its second neighbour.
+    EXPECT_THAT(quantisers(watch_encoding(clip, controlled(100000000, 100, 1))),
+                ElementsAre(26, 26, 28, 28, 28, 26, 28, 24, 26));
     EXPECT_THAT(quantisers(watch_encoding(busy_clip(32, 32, 10), controlled(100000000, 100, 2))),
                 ElementsAre(26, 26, 28, 28, 28, 28, 28, 26, 30, 30));
 }
