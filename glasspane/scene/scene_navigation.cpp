@@ -34,6 +34,13 @@ bool Scene::ShowPlane(Orientation orientation, Vec3 point) {
 
 void Scene::ShowPlane(Vec3 origin, const Pose& pose) {
     if (LoneImage()) return;
+    // A crosshair also sends the planes that it did not move. Rounding must not have those sampled again.
+    constexpr double kRounding = 1e-9;
+    const Pose& shown = camera.GetPose();
+    const double change = Distance(shown.direction, pose.direction) + Distance(shown.up, pose.up) +
+                          std::abs(Dot(origin - camera.FocalPoint(), shown.direction));
+    if (change < kRounding && !ShowsVolume()) return;
+
     const DisplayPoint pixel = camera.ToDisplay(origin);
     camera.SetPose(pose);
     camera.MoveTo(origin);

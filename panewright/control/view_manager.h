@@ -197,6 +197,26 @@ public:
     void GetSelected3DROIProperty(int viewId, KVE_3DROI_Type& type, KVS_3DROI_Property& property);
     void GetSelected3DROIType(int viewId, KVE_3DROI_Type& type);
 
+    // The MPR views and the slab (view_manager_mpr.cpp).
+    int CreateOrthoMPR(HWND parent);
+    int CreateVRMPR(HWND parent);
+    void SetSlabThickness(int viewId, double thickness);
+    void GetSlabThickness(int viewId, double& thickness);
+    void GetSlabThicknessMax(int viewId, double& thickness);
+    void SetSlabStatisticMode(int viewId, int mode);
+    void GetSliceRange(int viewId, int plane, double& low, double& high);
+    void SetSlicePosition(int viewId, int plane, double position);
+    void GetSlicePosition(int viewId, int plane, double& position);
+    void SetMPROriginPosition(int viewId, const double point[3]);
+    void SetMPRCoordinate(int viewId, const double origin[3], double axisX[3], double axisY[3],
+                          double axisZ[3]);
+    void GetMPRCoordinate(int viewId, double origin[3], double axisX[3], double axisY[3], double axisZ[3]);
+    void SetMPRCutPlaneColor(int viewId, KVE_MPRCutPlane plane, KVS_MPR_AxisViewStyle color);
+    void GetMPRCutPlaneColor(int viewId, KVE_MPRCutPlane plane, KVS_MPR_AxisViewStyle& color);
+    void SetMPRAxisVisibility(int viewId, bool visible);
+    void SetSubViewCamera(int viewId, int subView, const KVS_Status_CameraProperty* camera);
+    void GetSubViewCamera(int viewId, int subView, KVS_Status_CameraProperty* camera);
+
     // Mouse actions (view_manager_mouse.cpp).
     void SetBrowserViewMouseAction(int viewId, KVE_MouseButton button, KVE_BrowserMouseAction action);
     void SetMPRViewMouseAction(int viewId, KVE_MouseButton button, KVE_MPRMouseAction action);

@@ -65,10 +65,11 @@ void CInteractorStyleComposite::ReportWindow(const ViewMessage& message) const {
     Notify(KVE_Status_WWWL, &status);
 }
 
-void CInteractorStyleComposite::ReportCamera(const ViewMessage& message) const {
+void CInteractorStyleComposite::ReportCamera(const ViewMessage& message,
+                                             const KVS_Status_SubView* subView) const {
     if (const KVS_Status_CameraProperty* camera = CameraOf(message)) {
         const KVS_Status_CameraProperty status = *camera;  // the host could write to what it is given
-        Notify(KVE_Status_CameraProperty, &status);
+        Notify(KVE_Status_CameraProperty, &status, subView);
     }
 }
 

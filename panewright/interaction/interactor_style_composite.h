@@ -31,7 +31,7 @@ protected:
 
     /// Tells the host of either kind of window message, with the sending pane's dose range.
     void ReportWindow(const ViewMessage& message) const;
-    void ReportCamera(const ViewMessage& message) const;
+    void ReportCamera(const ViewMessage& message, const KVS_Status_SubView* subView = nullptr) const;
     /// Unless an ROI is being edited or the wheel sets the magnification.
     void ReportWheel() const;
 

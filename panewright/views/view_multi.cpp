@@ -54,7 +54,7 @@ void CKeloViewMulti::SetFusionViewData(CKeloSeries* series, bool update) {
 void CKeloViewMulti::Adopt(std::unique_ptr<CKeloViewBase> view) {
     NextSubViewID();
     view->SetParentView(this);
-    if (m_nSuspendDepth > 0) view->SuspendMessage();
+    m_nSuspendDepth > 0 ? view->SuspendMessage() : view->ResumeMessage();
     m_handlers.push_back({std::move(view)});
 }
 
@@ -63,12 +63,16 @@ CKeloViewObject& CKeloViewMulti::CreatePane() {
     CKeloViewObject& made = *pane;
     made.Initialize();
     made.Deactivate();
-    m_pStatusNotifier->AddChildLikeFirst(made.GetStatusNotifier());
-    made.SetStatusNotifyCallBack(m_pStatusNotifier->GetCallBack());
-    made.SetContextMenuCallBack(m_contextMenuCallback);
-    made.SetCursorCallBack(m_cursorCallback);
-    Adopt(std::move(pane));
+    AddPane(std::move(pane));
     return made;
+}
+
+void CKeloViewMulti::AddPane(std::unique_ptr<CKeloViewBase> pane) {
+    m_pStatusNotifier->AddChildLikeFirst(pane->GetStatusNotifier());
+    pane->SetStatusNotifyCallBack(m_pStatusNotifier->GetCallBack());
+    pane->SetContextMenuCallBack(m_contextMenuCallback);
+    pane->SetCursorCallBack(m_cursorCallback);
+    Adopt(std::move(pane));
 }
 
 void CKeloViewMulti::CreateSubView() {

@@ -269,6 +269,8 @@ protected:
 
     /// Revives the first parked sub-view as it is, or else makes a new, inactive pane.
     void CreateSubView();
+    /// As `AddSubView`, but the pane takes the composite's callbacks and reports like its first sub-view.
+    void AddPane(std::unique_ptr<CKeloViewBase> pane);
     /// Places the sub-views by the current layout, provided there are as many as it has cells.
     void ArrangeSubViews();
     /// `MaximizeSelectedView` without its care for the cameras.

@@ -17,6 +17,7 @@
 #include "lumarex/display.h"
 #include "lumarex/layout.h"
 #include "lumarex/mouse.h"
+#include "lumarex/mpr.h"
 #include "lumarex/overlays.h"
 #include "lumarex/roi.h"
 #include "lumarex/slices.h"
