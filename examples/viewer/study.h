@@ -18,6 +18,7 @@ public:
     /// The series of the folder given in that place. With no folders at all it is the phantom's.
     /// Throws with a message for the user when there is no such folder or it holds no images.
     MED_STRUCT_SERIES* Series(int place = 0, const support::Phantom& phantom = support::DemoCt());
+    int FolderCount() const { return static_cast<int>(m_folders.size()); }
 
 private:
     QStringList m_folders;

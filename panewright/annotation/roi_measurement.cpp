@@ -44,13 +44,20 @@ std::string FormatValueLines(const RegionValues& region) {
            item("Min: ", info.minValue) + item(" Max: ", info.maxValue) + "\n";
 }
 
+}  // namespace
+
+std::vector<double> OutlineOf(const CROIBaseObject& area, CViewAgency& agency) {
+    if (area.GetROIType() != ROIType_Circle && area.GetROIType() != ROIType_Ellipse)
+        return Coordinates(area.GetVertexPositions());
+    const PrimitiveOutlineParam outline = agency.GetPrimitiveOutline(area.GetID());
+    return {outline.points, outline.points + 3 * outline.count};
+}
+
 ROIInfo MeasureRing(const Image2D& image, const std::vector<double>& ring) {
     ROIInfo info;
     CROIStatistic().GetPolygonROIInfo(&image, static_cast<int32_t>(ring.size() / 3), ring.data(), info);
     return info;
 }
-
-}  // namespace
 
 std::string CutNumber(double value, int decimals) {
     const std::string text = FormatFixed(value);
@@ -104,15 +111,10 @@ bool ROIMeasurement::Applies(const CROIBaseObject& shape) {
 std::string ROIMeasurement::Caption(const CROIBaseObject& shape) {
     switch (shape.GetROIType()) {
     case ROIType_Point: return PointCaption(shape.GetWorldPosition());
-    case ROIType_Circle:
-    case ROIType_Ellipse: {
-        const PrimitiveOutlineParam outline = agency_.GetPrimitiveOutline(shape.GetID());
-        return RegionCaption({outline.points, outline.points + 3 * outline.count});
-    }
     case ROIType_Polygon:
         if (!static_cast<const CROIPolygon&>(shape).GetClosedState()) return FormatLength(shape);
         [[fallthrough]];
-    default: return RegionCaption(Coordinates(shape.GetVertexPositions()));
+    default: return RegionCaption(OutlineOf(shape, agency_));
     }
 }
 

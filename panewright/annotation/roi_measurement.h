@@ -10,6 +10,13 @@
 
 namespace KELOLUMAREX {
 
+/// The ring around an area: x, y and z of each point in turn. That of a circle or an ellipse is the render
+/// view's, and empty unless the bridge's pane draws the shape.
+std::vector<double> OutlineOf(const KELOGEOMETRY::CROIBaseObject& area, CViewAgency& agency);
+
+/// The ring is projected onto the image.
+ROIInfo MeasureRing(const Image2D& image, const std::vector<double>& ring);
+
 /// `value` printed with six decimals and then cut, not rounded, after `decimals` of them.
 std::string CutNumber(double value, int decimals);
 

@@ -9,6 +9,8 @@
 namespace KELOLUMAREX {
 namespace {
 
+constexpr int kTicksPerSecond = 1000 / kCineTimerPeriodMs;
+
 // Positions are worked out in doubles, which hold any sum of two of the host's ints exactly.
 template <class Number>
 double Stepped(const CineTrack<Number>& track, bool upwards) {
@@ -67,16 +69,6 @@ int SignedStep(const CineTrack<int>& track, bool upwards) {
 void CineState::SetRange(double begin, double end, double step, double current) {
     plane = {begin, end, step, current};
     slices = angle = {ClampedCast(begin), ClampedCast(end), ClampedCast(step), ClampedCast(current)};
-    dynamicPET.end = slices.max;
-    dynamicPET.step = slices.step;
-    dynamicPET.current = slices.current;
-    if (mode == CineMode::PETLocation) dynamicPET.location = slices.min;
-    if (mode == CineMode::PETTime) dynamicPET.timeFrame = slices.min;
-}
-
-void CineState::SetPosition(double position) {
-    plane.current = position;
-    slices.current = angle.current = dynamicPET.current = ClampedCast(position);
 }
 
 void CineState::GoBegin() {
@@ -96,7 +88,7 @@ bool CineState::TakeTick(int tickTimerId) {
     const auto now = static_cast<uint32_t>(windowing::TickCount());
     if (now - lastCineTick < period) return false;
     lastCineTick = now;
-    return tickTimerId == timerId && running && !finished && !paused;
+    return IsPlaying(tickTimerId);
 }
 
 int CineState::Advance() {
@@ -114,6 +106,22 @@ int CineState::Nudge(bool upwards) {
     if (MovesPlane()) NudgeTrack(plane, upwards, cycle);
     if (TurnsVolume()) NudgeTrack(angle, upwards, cycle);
     return SignedStep(angle, upwards);
+}
+
+bool CineState::AdvanceStudy(int tickTimerId) {
+    const bool takesEveryTick = period <= kCineTimerPeriodMs;
+    if (!(takesEveryTick ? IsPlaying(tickTimerId) : TakeTick(tickTimerId)) || !PlaysStudy()) return false;
+    const int step = takesEveryTick ? static_cast<int>(1000 / period) / kTicksPerSecond : 1;
+    CineTrack<int> track{0, dynamicPET.end, step, dynamicPET.current};
+    finished = !AdvanceTrack(track, !reverse, cycle);
+    dynamicPET.current = track.current;
+    return true;
+}
+
+void CineState::NudgeStudy(bool upwards) {
+    CineTrack<int> track{0, dynamicPET.end, 1, dynamicPET.current};
+    NudgeTrack(track, upwards, cycle);
+    dynamicPET.current = track.current;
 }
 
 mv_math::Matrix CineState::CurrentFrame() const {

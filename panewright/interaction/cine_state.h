@@ -37,8 +37,7 @@ struct CineState {
         int subView = 0;
         int location = 0;   ///< where `CineMode::PETLocation` starts
         int timeFrame = 0;  ///< where `CineMode::PETTime` starts
-        int end = 0;
-        int step = 1;
+        int end = 0;        ///< a run covers the positions from 0 to this one, wherever it starts
         int current = 0;
     } dynamicPET;
 
@@ -50,14 +49,14 @@ struct CineState {
         KVS_Status_CameraProperty camera{};
     } start;
 
-    // These write every track; the integer tracks take the values truncated.
+    /// Writes the tracks of a single view; the integer ones take the values truncated.
     void SetRange(double begin, double end, double step, double current);
-    void SetPosition(double position);
     /// Moves each track to its start, or to its end in a reverse run.
     void GoBegin();
 
     bool MovesPlane() const;
     bool TurnsVolume() const { return mode == CineMode::VolumeTilt || mode == CineMode::VolumeSpin; }
+    bool PlaysStudy() const { return mode == CineMode::PETTime || mode == CineMode::PETLocation; }
 
     /// Whether a tick of that timer, now, is to step the run. The ticks that count are `period` apart.
     bool TakeTick(int tickTimerId);
@@ -66,6 +65,10 @@ struct CineState {
     int Advance();
     /// One step of a paused run: an end holds it or sends it to the other end. Answers as `Advance`.
     int Nudge(bool upwards);
+    /// `TakeTick` and `Advance` for a dynamic PET study; false when the tick makes no step. A period shorter
+    /// than the timer's is kept by passing over positions.
+    bool AdvanceStudy(int tickTimerId);
+    void NudgeStudy(bool upwards);
     /// The start's frame, shifted or turned to the plane's position.
     mv_math::Matrix CurrentFrame() const;
 
@@ -74,6 +77,10 @@ struct CineState {
     void ReleaseTimer(CKeloView* window);
 
 private:
+    bool IsPlaying(int tickTimerId) const {
+        return tickTimerId == timerId && running && !finished && !paused;
+    }
+
     uint32_t lastCineTick = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "lumarex/cine.h"
 #include "lumarex/data.h"
 #include "lumarex/display.h"
+#include "lumarex/dynamic_pet.h"
 #include "lumarex/layout.h"
 #include "lumarex/mouse.h"
 #include "lumarex/mpr.h"

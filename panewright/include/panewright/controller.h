@@ -105,6 +105,29 @@ public:
     void GetImageProperty(int viewId, KVS_Status_ImageProperty* property);
     void CaptureView(int viewId, KVE_CaptureView kind, KVS_CaptureView* capture);
 
+    // The dynamic PET browser.
+    int CreateDynamicPETBrowser(HWND parent);
+    void SetDynamicPETSeries(int viewId, MED_STRUCT_DYNAMICPETDATASETS* sets);
+    void SetPlotType(int viewId, KVE_DYNAMICPET_VIEWTYPE type);
+    void SetDynamicPETFristSubView(int viewId, KVS_DynamicPETView first);
+    void MoveToNextSeries(int viewId);
+    void MoveToPriorSeries(int viewId);
+    void GetLayoutTimeRange(int viewId, KVE_DynamicPET_RollUnit unit, int& last);
+    void GetLayoutLocationRange(int viewId, KVE_DynamicPET_RollUnit unit, int& last);
+    void RollTimeToPosition(int viewId, KVE_DynamicPET_RollUnit unit, int position);
+    void RollLocationToPosition(int viewId, KVE_DynamicPET_RollUnit unit, int position);
+    void GetTimePositionByImageKey(int viewId, KVS_Status_DynamicPETImageKey key,
+                                   KVE_DynamicPET_RollUnit unit, int& position);
+    void GetLocationPositionByImageKey(int viewId, KVS_Status_DynamicPETImageKey key,
+                                       KVE_DynamicPET_RollUnit unit, int& position);
+    void ROIPropagate(int viewId, bool on);
+    void GetDynamicPETROIStatisticsData(int viewId, KVS_Status_DynamicPETROIProperty group,
+                                        KVS_StatisticsData& data);
+    void SetROIDynamicPETName(int viewId, KVS_Status_DynamicPETROIProperty group);
+    void SetDynamicPETROISelected(int viewId, KVS_Status_DynamicPETROIIdentify member);
+    void AddDynamicPETSliceSum(int viewId, KVE_DynamicPETSliceSum sum);
+    void DeleteDynamicPETSliceSum(int viewId, KVE_DynamicPETSliceSum sum);
+
     // Pixel units.
     void SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
     void GetPixelUnit(int viewId, KVE_PixelWWWLUnit& unit);
