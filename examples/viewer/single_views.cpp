@@ -74,7 +74,7 @@ void FillVolumeMenu(QMenu& menu, int view) {
 }
 
 const Offer<ToolMenu> kPlaneMenu(
-    {.order = 5, .title = "Plane", .kinds = {"plain", "browser"}, .fill = FillPlaneMenu});
+    {.order = 5, .title = "Plane", .kinds = {"plain", "browser", "fusion"}, .fill = FillPlaneMenu});
 const Offer<ToolMenu> kVolumeMenu(
     {.order = 5, .title = "Rendering", .kinds = {"volume"}, .fill = FillVolumeMenu});
 

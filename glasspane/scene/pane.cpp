@@ -138,7 +138,8 @@ void Pane::Draw(uint32_t* frame, Size frameSize) const {
     Canvas canvas(frame, frameSize, Area(), m_scene.camera);
     DrawScales(canvas, m_scene);
     DrawPrimitives(canvas, m_scene.primitives, m_scene.ShowsVolume());
-    if (m_scene.decorations.seed) DrawSeed(canvas, m_scene.decorations.seedPosition);
+    if (m_scene.decorations.seed && m_scene.main.source.GetVolume())
+        DrawSeed(canvas, m_scene.decorations.seedPosition);
     if (m_scene.decorations.selectionFrame) DrawSelectionFrame(canvas);
 }
 

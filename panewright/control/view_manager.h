@@ -244,6 +244,13 @@ public:
     void SetCPRViewMouseAction(int viewId, KVE_MouseButton button, KVE_CPRMouseAction action);
     void SetAlignmentViewMouseAction(int viewId, KVE_MouseButton button, KVE_AlignmentMouseAction action);
 
+    // Fusion and alignment (view_manager_fusion.cpp).
+    int CreateFusionView(HWND parent);
+    int CreateAlignmentView(HWND parent);
+    void SetFusionViewMouseAction(int viewId, KVE_MouseButton button, KVE_FusionMouseAction action);
+    void SetFusionCrossLineVisibility(int viewId, bool visible);
+    bool GetAlignmentCTZEnd(int viewId, double& z);
+
     // Cine (view_manager_cine.cpp).
     void SetCineParam(int viewId, KVE_CineMode mode, const KVS_Cine_Param& param);
     void CineRange(int viewId, int begin, int end, int step);

@@ -279,8 +279,11 @@ protected:
     /// Gives the sub-views the frame, mouse actions, unit, colours and bars that the composite remembers. A
     /// pane takes most of them only once it has data.
     void ReapplySettings();
+    virtual void ReapplyLookupTable();
     /// For the kinds of status that the composite reports in its sub-views' place.
     void SilenceSubViews(std::initializer_list<KVE_StatusNotify> kinds);
+    /// For the kinds that the composite itself is not to report; its sub-views still may.
+    void SilenceSelf(std::initializer_list<KVE_StatusNotify> kinds);
     /// Valid and parked.
     std::vector<CKeloViewBase*> AllSubViews() const;
 

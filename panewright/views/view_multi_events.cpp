@@ -169,6 +169,11 @@ void CKeloViewMulti::SilenceSubViews(std::initializer_list<KVE_StatusNotify> kin
     for (const KVE_StatusNotify kind : kinds) m_pStatusNotifier->DisableChildrenNotify(kind);
 }
 
+void CKeloViewMulti::SilenceSelf(std::initializer_list<KVE_StatusNotify> kinds) {
+    if (!m_pStatusNotifier) return;
+    for (const KVE_StatusNotify kind : kinds) m_pStatusNotifier->DisableNotify(kind);
+}
+
 void CKeloViewMulti::SetContextMenuCallBack(ContextMenuCallback callback) {
     m_contextMenuCallback = callback;
     All(&Base::SetContextMenuCallBack, callback);

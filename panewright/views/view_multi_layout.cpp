@@ -64,14 +64,18 @@ void CKeloViewMulti::ReapplySettings() {
         SetMouseAction(m_buttonCommands[button], {button});
     }
     SetPixelUnit(m_nPixelUnit);
+    ReapplyLookupTable();
+    ShowGreyBar(m_bGreyBarVisible);
+    ShowRuler(m_bRulerVisible);
+    ShowFusionGreyBar(m_bFusionGreyBarVisible);
+}
+
+void CKeloViewMulti::ReapplyLookupTable() {
     if (const std::optional<KVS_LookupTable> custom = m_customTable) {
         SetLookupTable(*custom);
     } else {
         SetLookupTable(m_nLookupTable);
     }
-    ShowGreyBar(m_bGreyBarVisible);
-    ShowRuler(m_bRulerVisible);
-    ShowFusionGreyBar(m_bFusionGreyBarVisible);
 }
 
 void CKeloViewMulti::GetLayoutProperty(int& rows, int& columns) const {

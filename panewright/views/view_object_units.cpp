@@ -2,17 +2,11 @@
 
 #include "control/view_agency.h"
 #include "keelbase/unit_conversion.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
 namespace {
-
-/// A conversion that moves a value by less than this counts as none.
-constexpr double kSmallestChange = 1e-7;
-
-bool IsPET(const CKeloSeries* series) {
-    return series && series->GetImageType() == IMG_SOURCE_PET;
-}
 
 KVS_Status_WWWL MakeWindowStatus(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
                                  KVE_DoseRangeKind kind) {
@@ -52,18 +46,12 @@ void CKeloViewObject::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {
 
 bool CKeloViewObject::ConvertWWWLByUnit(KVE_PixelWWWLUnit from, double a, double b, KVE_PixelWWWLUnit to,
                                         double& outA, double& outB) {
-    outA = a;
-    outB = b;
-    return from != KVEPixelUnitBase && to != KVEPixelUnitBase &&
-           ConvertPETDoseRangeByUnit(from, a, b, to, outA, outB);
+    return ConvertPETWindow(m_pSeries, from, a, b, to, outA, outB);
 }
 
 bool CKeloViewObject::ConvertPETDoseRangeByUnit(KVE_PixelWWWLUnit from, double a, double b,
                                                 KVE_PixelWWWLUnit to, double& outA, double& outB) {
-    if (!IsPET(m_pSeries)) return false;
-    outA = PixelValueToUnit(UnitValueToPixel(a, m_pSeries, from), m_pSeries, to);
-    outB = PixelValueToUnit(UnitValueToPixel(b, m_pSeries, from), m_pSeries, to);
-    return std::abs(a - outA) >= kSmallestChange || std::abs(b - outB) >= kSmallestChange;
+    return ConvertPETRange(m_pSeries, from, a, b, to, outA, outB);
 }
 
 bool CKeloViewObject::GetPETDoseRange(double& low, double& high) {

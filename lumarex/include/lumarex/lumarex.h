@@ -16,6 +16,7 @@
 #include "lumarex/data.h"
 #include "lumarex/display.h"
 #include "lumarex/dynamic_pet.h"
+#include "lumarex/fusion.h"
 #include "lumarex/layout.h"
 #include "lumarex/mouse.h"
 #include "lumarex/mpr.h"

@@ -197,6 +197,13 @@ public:
     void SetCPRViewMouseAction(int viewId, KVE_MouseButton button, KVE_CPRMouseAction action);
     void SetAlignmentViewMouseAction(int viewId, KVE_MouseButton button, KVE_AlignmentMouseAction action);
 
+    // Fusion and alignment.
+    int CreateFusionView(HWND parent);
+    int CreateAlignmentView(HWND parent);
+    void SetFusionViewMouseAction(int viewId, KVE_MouseButton button, KVE_FusionMouseAction action);
+    void SetFusionCrossLineVisibility(int viewId, bool visible);
+    bool GetAlignmentCTZEnd(int viewId, double& z);
+
     // Cine.
     void SetCineParam(int viewId, KVE_CineMode mode, KVS_Cine_Param param);
     void CineRange(int viewId, int begin, int end, int step);

@@ -1,0 +1,94 @@
+// The windows, units and colours of the fusion view's two series.
+
+#include "views/pet_units.h"
+#include "views/view_fusion.h"
+
+namespace KELOLUMAREX {
+
+void CKeloViewFusion::SetWWWL(int width, int level) {
+    for (const int index : {kCTPane, kFusedPane}) {
+        WithPane(index, [&](auto& pane) { pane.SetWWWL(width, level); });
+    }
+}
+
+void CKeloViewFusion::SetFusionWWWL(int width, int level) {
+    {
+        const MessageSuspension quiet(*this);
+        for (const int index : {kPETPane, kVolumePane}) {
+            WithPane(index, [&](auto& pane) { pane.SetWWWL(width, level); });
+        }
+    }
+    // The fused pane's message tells the host.
+    WithPane(kFusedPane, [&](auto& pane) { pane.SetFusionWWWL(width, level); });
+}
+
+void CKeloViewFusion::GetFusionWWWL(int& width, int& level) {
+    WithPane(kPETPane, [&](auto& pane) { pane.GetWWWL(width, level); });
+}
+
+void CKeloViewFusion::SetDefaultWWWL() {
+    CKeloViewMulti::SetDefaultWWWL();
+    ShareWindows();  // over an MR image, the fused pane restores only that image's window
+}
+
+void CKeloViewFusion::ShareWindows() {
+    const MessageSuspension quiet(*this);
+    int width = 0, level = 0;
+    GetWWWL(width, level);
+    SetWWWL(width, level);
+    GetFusionWWWL(width, level);
+    SetFusionWWWL(width, level);
+    SetFusionPixelUnit(GetFusionPixelUnit());
+}
+
+void CKeloViewFusion::SetPixelUnit(KVE_PixelWWWLUnit unit) {
+    CKeloViewBase::SetPixelUnit(unit);
+    for (const int index : {kCTPane, kFusedPane}) {
+        WithPane(index, [&](auto& pane) { pane.SetPixelUnit(unit); });
+    }
+}
+
+KVE_PixelWWWLUnit CKeloViewFusion::GetPixelUnit() const {
+    const CKeloViewObject* ct = GetPane(kCTPane);
+    return ct ? ct->GetPixelUnit() : m_nPixelUnit;
+}
+
+void CKeloViewFusion::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {
+    {
+        const MessageSuspension quiet(*this);
+        for (const int index : {kPETPane, kVolumePane}) {
+            WithPane(index, [&](auto& pane) { pane.SetPixelUnit(unit); });
+        }
+    }
+    WithPane(kFusedPane, [&](auto& pane) { pane.SetFusionPixelUnit(unit); });
+}
+
+KVE_PixelWWWLUnit CKeloViewFusion::GetFusionPixelUnit() const {
+    const CKeloViewObject* pet = GetPane(kPETPane);
+    return pet ? pet->GetPixelUnit() : m_nFusionPixelUnit;
+}
+
+bool CKeloViewFusion::ConvertWWWLByUnit(KVE_PixelWWWLUnit from, double a, double b, KVE_PixelWWWLUnit to,
+                                        double& outA, double& outB) {
+    return ConvertPETWindow(m_pFusionSeries, from, a, b, to, outA, outB);
+}
+
+bool CKeloViewFusion::ConvertPETDoseRangeByUnit(KVE_PixelWWWLUnit from, double a, double b,
+                                                KVE_PixelWWWLUnit to, double& outA, double& outB) {
+    return ConvertPETRange(m_pFusionSeries, from, a, b, to, outA, outB);
+}
+
+bool CKeloViewFusion::GetPETDoseRange(double& low, double& high) {
+    CKeloViewObject* pet = GetPane(kPETPane);
+    return pet && pet->GetPETDoseRange(low, high);
+}
+
+void CKeloViewFusion::SetLookupTable(const KVS_LookupTable& table) {
+    Selected([&](CKeloViewBase& pane) { pane.SetLookupTable(table); });
+}
+
+void CKeloViewFusion::SetLookupTable(KVE_LookupTable table) {
+    Selected([&](CKeloViewBase& pane) { pane.SetLookupTable(table); });
+}
+
+}  // namespace KELOLUMAREX

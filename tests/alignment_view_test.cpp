@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "support/matchers.h"
+#include "support/view_fixture.h"
+#include "views/view_multi.h"
+#include "views/view_object.h"
+
+namespace support {
+namespace {
+
+using namespace KELOLUMAREX;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kAxialPane = 0, kSagittalPane = 1;
+
+class AlignmentTest : public ViewTest {
+protected:
+    void Start(const Phantom& phantom = CtPhantom()) {
+        view = Show(phantom, KV_CreateAlignmentView, {512, 192});
+        view.ForgetStatuses();
+    }
+
+    CKeloViewObject& Pane(int index) const {
+        return *dynamic_cast<CKeloViewMulti&>(view.Object()).GetPane(index);
+    }
+    KVS_Status_CameraProperty CameraOf(int pane) const {
+        KVS_Status_CameraProperty camera{};
+        Pane(pane).GetCamera(camera);
+        return camera;
+    }
+    /// The world y of the axial plane, and the world x of the sagittal one.
+    double AxialAt() const { return CameraOf(kAxialPane).focalPoint[1]; }
+    double SagittalAt() const { return CameraOf(kSagittalPane).focalPoint[0]; }
+
+    View view{-1, clock};
+};
+
+TEST_F(AlignmentTest, CutsThroughTheMiddleImageOrTheOrigin) {
+    Phantom ct = CtPhantom();
+    ct.origin = {-21.5, -23.5, -6};
+    Start(ct);
+    EXPECT_NEAR(AxialAt(), 14, 1e-4);
+    EXPECT_NEAR(SagittalAt(), 10, 1e-4);
+    // The values rise towards the head, which is at the top of the right pane.
+    const Picture picture = view.Capture();
+    EXPECT_NEAR(picture.Grey(128, 150), 128, 2);
+    EXPECT_GT(picture.Grey(384, 20), picture.Grey(384, 170) + 150);
+
+    UseSettings("[MPR]\nDefalutOrigin=true\n");
+    Start(ct);
+    EXPECT_NEAR(AxialAt(), 0, 1e-4);
+    EXPECT_NEAR(SagittalAt(), 0, 1e-4);
+}
+
+TEST_F(AlignmentTest, PagesOnlyASelectedAndFramedPane) {
+    Start();
+    KV_MoveToNextSlice(view);
+    EXPECT_NEAR(AxialAt(), 20, 1e-4);
+
+    view.Click({100, 100});
+    EXPECT_THAT(view.Statuses(KVE_Status_ViewSelected), SizeIs(1));
+    KV_MoveToNextSlice(view);
+    EXPECT_NEAR(AxialAt(), 22, 1e-4);
+    EXPECT_NEAR(SagittalAt(), 0, 1e-4);
+
+    KV_ShowSelectionBox(view, false);
+    KV_MoveToPriorSlice(view);
+    EXPECT_NEAR(AxialAt(), 22, 1e-4);
+}
+
+TEST_F(AlignmentTest, SharesTheWindowButNotTheCamera) {
+    Start();
+    KV_SetAlignmentViewMouseAction(view, KVERightMouseButton, KVEAlignmentMouseActionWWWL);
+    view.Drag({100, 100}, {130, 100}, MouseButton::Right);
+    int width = 0, level = 0;
+    Pane(kSagittalPane).GetWWWL(width, level);
+    EXPECT_EQ(width, 1030);
+    const std::vector<Status> statuses = view.Statuses(KVE_Status_WWWL);
+    ASSERT_THAT(statuses, SizeIs(1));
+    EXPECT_EQ(statuses[0].As<KVS_Status_WWWL>().windowWidth, 1030);
+
+    const double scale = CameraOf(kSagittalPane).extra[2];
+    KV_SetAlignmentViewMouseAction(view, KVERightMouseButton, KVEAlignmentMouseActionZoom);
+    view.Drag({100, 100}, {100, 150}, MouseButton::Right);
+    EXPECT_EQ(CameraOf(kSagittalPane).extra[2], scale);
+    view.Wheel(1);
+    EXPECT_THAT(view.Statuses(KVE_Status_MouseWheel), SizeIs(1));
+}
+
+TEST_F(AlignmentTest, TellsWhereTheSeriesEnds) {
+    double z = -1;
+    EXPECT_FALSE(KV_GetAlignmentCTZEnd(Open(KV_CreateAlignmentView), z));
+    EXPECT_FALSE(KV_GetAlignmentCTZEnd(Show(CtPhantom()), z));
+    EXPECT_EQ(z, -1);
+
+    Phantom ct = CtPhantom();
+    ct.origin.z = 120;
+    ct.tags.Set(tags::SliceThickness, "5");
+    Start(ct);
+    EXPECT_TRUE(KV_GetAlignmentCTZEnd(view, z));
+    EXPECT_DOUBLE_EQ(z, 117.5);
+}
+
+}  // namespace
+}  // namespace support
