@@ -1,7 +1,10 @@
 // What the viewer adds to a frame: paging and a window drag through the flat interface, beside the same
 // change sent straight to a render view. "ratio" is the median of one over the median of the other. With
 // "texts:0" both draw the same picture; with "texts:1" the first also draws the shipped corner texts.
+// The 6 x 6 browser is set beside 36 render views that each resample one slice; "kib_per_pane" is the heap
+// that each added pane takes in a window of unchanged size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -18,7 +21,7 @@ namespace {
 
 using windowing::MouseEvent;
 
-constexpr int kSlices = 32;
+constexpr int kSlices = 64;
 constexpr int kMoveIntervalMs = 34;
 
 MED_STRUCT_SERIES* Series() {
@@ -34,13 +37,15 @@ MED_STRUCT_SERIES* Series() {
     return &series;
 }
 
-/// A plain view and a bare render view of one size, showing one series.
+/// A view, and as many bare render views as it has panes, in windows of one size and showing one series.
 struct Pair {
-    explicit Pair(const benchmark::State& state) {
+    explicit Pair(const benchmark::State& state, int (*create)(HWND) = KV_CreateView2, int across = 1) {
         const int side = static_cast<int>(state.range(0));
         KV_Initialize();
         host = windowing::CreateHostWindow({side, side});
-        view = KV_CreateView(host, 0, 0, side, side);
+        view = create(host);
+        KV_MoveView(view, 0, 0, side, side);
+        KV_ShowView(view);
         KV_SetSeries(view, Series());
         KV_ShowRuler(view, false);
         if (!state.range(1)) KV_HideOverlay(view);
@@ -50,24 +55,30 @@ struct Pair {
         window.Create(host);
         window.Move(0, 0, side, side);
         window.Show();
-        bare = std::make_unique<COpensView>(&window);
-        bare->OnWindowSize(side, side);
-        bare->SetImage(series, true);
+        for (int i = 0; i < across * across; ++i) {
+            const double share = 1.0 / across, left = i % across * share, bottom = i / across * share;
+            bare.push_back(std::make_unique<COpensView>(&window));
+            Send(i, ViewCommand::SetViewRect, CHybirdData::Of(left, bottom, left + share, bottom + share));
+            bare.back()->SetImage(series, true);
+        }
     }
     ~Pair() {
-        bare->OnDestroy();
+        for (const auto& pane : bare) pane->OnDestroy();
         windowing::DestroyHostWindow(host);
     }
 
+    void Send(int pane, ViewCommand command, CHybirdData arguments) {
+        bare[pane]->SendCommand(command, &arguments);
+    }
     void DrawBare(ViewCommand command, CHybirdData arguments) {
-        bare->SendCommand(command, &arguments);
-        bare->OnPaint();
+        Send(0, command, std::move(arguments));
+        bare.front()->OnPaint();
     }
 
     HWND host;
     int view;
     windowing::Window window;
-    std::unique_ptr<COpensView> bare;
+    std::vector<std::unique_ptr<COpensView>> bare;
 };
 
 void CompareMoves(benchmark::State& state, auto&& flatFrame, auto&& bareFrame) {
@@ -81,6 +92,28 @@ void Paging(benchmark::State& state) {
     CompareMoves(
         state, [&](int frame) { KV_SetSliceIndex(pair.view, frame % kSlices); },
         [&](int frame) { pair.DrawBare(ViewCommand::SetSliceIndex, CHybirdData::Of(frame % kSlices)); });
+}
+
+double HeapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+void BrowserPaging(benchmark::State& state) {
+    constexpr int kAcross = 6, kPanes = kAcross * kAcross;
+    Pair pair(state, KV_CreateBrowser, kAcross);
+    const double onePane = HeapKiB();
+    KV_SetLayout(pair.view, KVEBrowser6x6);
+    state.counters["kib_per_pane"] = (HeapKiB() - onePane) / (kPanes - 1);
+
+    const auto lowest = [](int frame) { return frame % (kSlices - kPanes); };
+    CompareMoves(
+        state, [&](int frame) { KV_SetSliceIndex(pair.view, lowest(frame) + kPanes - 1); },
+        [&](int frame) {
+            for (int i = 0; i < kPanes; ++i)
+                pair.Send(i, ViewCommand::SetSliceIndex, CHybirdData::Of(lowest(frame) + i));
+            pair.bare.front()->OnPaint();
+        });
 }
 
 void WindowDrag(benchmark::State& state) {
@@ -105,6 +138,7 @@ void Cases(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(Paging)->Apply(Cases);
+BENCHMARK(BrowserPaging)->Apply(Cases)->Iterations(200);
 BENCHMARK(WindowDrag)->Apply(Cases);
 
 }  // namespace
