@@ -204,6 +204,8 @@ TEST_F(BrowserTest, NewPanesLookLikeTheOthers) {
         KV_SetFusionRatio(view, 0.2f);
         KV_SetViewOrientation(view, KVECoronal);
         KV_SetLookupTable(view, KVELUTRainbow);
+        KV_SetSlabThickness(view, 40);
+        KV_SetSlabStatisticMode(view, KVESlabMean);
         KV_ShowGreyBar(view, true);
         KV_FlipX(view);
         KV_SetSliceIndex(view, 30);
@@ -215,6 +217,20 @@ TEST_F(BrowserTest, NewPanesLookLikeTheOthers) {
     KV_SetCamera(grown, &camera);
     KV_SetLayout(grown, KVEBrowser3x3);
     EXPECT_LE(grown.Capture().Difference(born.Capture()), 1);
+}
+
+TEST_F(BrowserTest, ProjectsASlab) {
+    const View view = ShowGrid(KVEBrowser1x1);
+    KV_SetSliceIndex(view, 10);
+    KV_SetSlabThickness(view, 10);
+    double thickness = 0;
+    KV_GetSlabThickness(view, thickness);
+    EXPECT_EQ(thickness, 10);
+    for (const auto& [mode, value] :
+         {std::pair{KVESlabMaximum, 600}, {KVESlabMean, 500}, {KVESlabMinimum, 400}}) {
+        KV_SetSlabStatisticMode(view, mode);
+        EXPECT_THAT(SlicesOf(view), ElementsAre(value / 50));
+    }
 }
 
 TEST_F(BrowserTest, ReportsADoubleClickUnlessAnRoiToolIsArmed) {

@@ -84,6 +84,7 @@ public:
     int CreateSingleVRView(HWND parent);
     int CreateBrowser(HWND parent);
     int CreateSliceBrowser(HWND parent);
+    int CreateViewCPR(HWND parent);
 
     // Windows and callbacks (view_manager.cpp).
     /// Parks the view, hidden and without data, for the next creation call; or destroys it.
@@ -127,6 +128,11 @@ public:
     void SetMultiViewSelectionState(int viewId, int subView);
     void SetSliceIndexByNearPoint(int viewId, int subView, const double point[3]);
     void GetSliceCenterPoint(int viewId, int subView, double point[3]);
+
+    // Curved reformation (view_manager_cpr.cpp).
+    void SetCPRRotationAngle(int viewId, float degrees);
+    void SetCPRReconAlgorithm(int viewId, KVE_CPRReconAlgorithm algorithm);
+    void ClearCPRReconResult(int viewId);
 
     // Window, colour, camera and capture (view_manager_display.cpp).
     void SetWWWL(int viewId, int width, int level);

@@ -13,6 +13,7 @@
 
 #include "lumarex/browsers.h"
 #include "lumarex/cine.h"
+#include "lumarex/cpr.h"
 #include "lumarex/data.h"
 #include "lumarex/display.h"
 #include "lumarex/dynamic_pet.h"

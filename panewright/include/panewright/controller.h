@@ -24,6 +24,7 @@ public:
     int CreateSingleVRView(HWND parent);
     int CreateBrowser(HWND parent);
     int CreateSliceBrowser(HWND parent);
+    int CreateViewCPR(HWND parent);
 
     // Windows and callbacks.
     void RemoveView(int viewId);
@@ -77,6 +78,11 @@ public:
     void SetMultiViewSelectionState(int viewId, int subView);
     void SetSliceIndexByNearPoint(int viewId, int subView, const double point[3]);
     void GetSliceCenterPoint(int viewId, int subView, double point[3]);
+
+    // Curved reformation.
+    void SetCPRRotationAngle(int viewId, float degrees);
+    void SetCPRReconAlgorithm(int viewId, KVE_CPRReconAlgorithm algorithm);
+    void ClearCPRReconResult(int viewId);
 
     // Window, colour, camera and capture.
     void SetWWWL(int viewId, int width, int level);
