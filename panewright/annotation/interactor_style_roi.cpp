@@ -1,7 +1,5 @@
 #include "annotation/interactor_style_roi.h"
 
-#include <algorithm>
-
 #include "annotation/roi_text_editor.h"
 #include "control/view_agency.h"
 #include "keelbase/config_mgr.h"
@@ -11,14 +9,7 @@
 namespace KELOLUMAREX {
 namespace {
 
-struct Tool {
-    UICommand command;
-    MouseActionCode action;
-    KVE_CURSOR cursor;
-};
-
-/// When two buttons have a tool each, the earlier row gives the cursor.
-constexpr Tool kTools[] = {
+constexpr ROITool kTools[] = {
     {UICommand::Selector, MouseActionCode::Selector, KVECursorSelector},
     {UICommand::AddPoint, MouseActionCode::Point, KVECursorPoint},
     {UICommand::AddAngle, MouseActionCode::Angle, KVECursorAngle},
@@ -33,16 +24,13 @@ constexpr Tool kTools[] = {
     {UICommand::AddBrush, MouseActionCode::Brush, KVECursorBrush},
 };
 
-constexpr windowing::Point kPasteOffset{15, 15};
-
 }  // namespace
 
-CInteractorStyleROI::CInteractorStyleROI() {
+CInteractorStyleROI::CInteractorStyleROI() : CInteractorStyleROIBase(kTools) {
     CConfigMgr config;
     brushOpacity = config.Read("General", "BrushOpacity", 0.0);
     brushLineWidth = config.Read("General", "BrushLineWidth", 0.0);
     textWithArrow = config.Read("General", "TextType", true);
-    roiColor = ColorFractions(config.ReadRGB("General", "ROIColor", 0));
 }
 
 CInteractorStyleROI::~CInteractorStyleROI() {
@@ -51,8 +39,7 @@ CInteractorStyleROI::~CInteractorStyleROI() {
 }
 
 void CInteractorStyleROI::OnUICommand(UICommand command, const UICommandParam& param) {
-    if (const Tool* tool = std::ranges::find(kTools, command, &Tool::command); tool != std::end(kTools)) {
-        SetMouseAction(param.button, tool->action);
+    if (BindTool(command, param.button)) {
         ResetEditState();
         if (command == UICommand::AddText) CROITextEditor::GetInstance()->LoadConfig();
         return;
@@ -68,17 +55,6 @@ void CInteractorStyleROI::OnUICommand(UICommand command, const UICommandParam& p
     }
     // Without its tool an unfinished ROI could never be finished, and would keep the wheel from paging.
     if (!HasROIAction()) EndGesture();
-}
-
-bool CInteractorStyleROI::HasROIAction() const {
-    return std::ranges::find(kTools, leftAction, &Tool::action) != std::end(kTools);
-}
-
-void CInteractorStyleROI::UpdateCursor() {
-    for (const Tool& tool : kTools) {
-        if (tool.action == leftAction || tool.action == rightAction)
-            return View().SetCursor(priority, tool.cursor);
-    }
 }
 
 void CInteractorStyleROI::OnKeyUp() {
@@ -130,10 +106,6 @@ void CInteractorStyleROI::SetROICommonViewStyle(Vec3 color) {
     }
 }
 
-void CInteractorStyleROI::RememberSelection() {
-    if (!selectedROIs.empty()) copyBuffer = selectedROIs;
-}
-
 void CInteractorStyleROI::CopySelectedROI() {
     EndGesture();
     FollowImage();
@@ -153,7 +125,7 @@ ROIIDPair CInteractorStyleROI::Paste(ROIIDPair source) {
     if (!original) return {};
     // The view may have turned to another orientation; the copy stays in its source's plane all the same.
     const Vec3 normal = Cross(original->GetAxisX(), original->GetAxisY());
-    const Vec3 offset = Agency().DisplayToWorld(kPasteOffset) - Agency().DisplayToWorld({0, 0});
+    const Vec3 offset = PasteOffset();
     Shape* shape = Store().CloneROI(source, offset - normal * Dot(offset, normal));
     SetROISelected(source, false);
     if (!shape) return {};

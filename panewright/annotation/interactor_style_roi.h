@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "annotation/interactor_style_roi_base.h"
 #include "annotation/roi_manager.h"
-#include "annotation/shape_drawing.h"
-#include "control/view_message.h"
-#include "interaction/interactor_style.h"
-#include "windowing/pixels.h"
 
 namespace KELOLUMAREX {
 
@@ -20,10 +17,8 @@ namespace KELOLUMAREX {
 ///
 /// A caption never shows the numbers of another place or another time: an image's ROIs are measured whenever
 /// they are drawn anew, and one that changes while it cannot be measured gets an empty caption.
-class CInteractorStyleROI : public CInteractorStyle {
+class CInteractorStyleROI : public CInteractorStyleROIBase {
 public:
-    using ROIList = std::vector<ROIIDPair>;
-
     CInteractorStyleROI();
     /// Deletes the ROIs whose key names this view, so that no later view at the same address inherits them.
     ~CInteractorStyleROI() override;
@@ -53,15 +48,11 @@ public:
     void AddCurve(std::span<const Vec3> points, bool closed, bool bspline);
 
     // Selection, copying and removal (interactor_style_roi.cpp).
-    /// In the order of selection.
-    ROIList GetSelectedROIList() const { return selectedROIs; }
     /// Resets the state, then highlights these ROIs and makes the first current. They do not join the list.
     void SelectROIs(const ROIList& rois);
     void SetROISelected(ROIIDPair roi, bool selected);
     /// The colour of new ROIs, and of those now selected; red, green and blue from 0 to 1.
     void SetROICommonViewStyle(Vec3 color);
-    /// Keeps the selection, unless it is empty, for `CopySelectedROI`.
-    void RememberSelection();
     /// Copies the remembered ROIs, each onto its own image and 15 pixels up and right, and selects the
     /// copies.
     void CopySelectedROI();
@@ -101,18 +92,9 @@ private:
     };
 
     static CROIManager& Store() { return *CROIManager::GetInstance(); }
-    ShapeDrawing Drawing() const { return ShapeDrawing(Agency()); }
-    windowing::Point Pointer() const { return {event.x, event.y}; }
-    windowing::Point PressPoint() const { return {event.leftButton.x, event.leftButton.y}; }
-    /// Pixels from the press to the pointer, along the axis where that is further.
-    int DragLength() const;
-    bool IsInDynamicPET() const;
 
     // Commands and keys (interactor_style_roi.cpp).
-    void UpdateCursor() override;
-    void OnEnter() override { UpdateCursor(); }
     void OnKeyUp() override;
-    bool HasROIAction() const;
     void UnselectOwnerROIs(const ROIOwnerKey& owner);
     void ClearSelection();
     void ShowSelection();
@@ -148,7 +130,6 @@ private:
     void MarkEdited(ROIIDPair roi);
     void MeasureEdited();
     void FinishDrag();
-    void AnnounceSelection(ViewMessageKind kind);
 
     // Creation (interactor_style_roi_creation.cpp).
     Shape* CreateForTool(windowing::Point first, windowing::Point second);
@@ -172,17 +153,12 @@ private:
     void EndTextEdit(bool commit);
 
     // Settings.
-    Vec3 roiColor;
     double brushOpacity;
     double brushLineWidth;
     bool textWithArrow;
 
     ROIOwnerKey lastOwnerKey{.seriesIndex = -1};  ///< the image whose ROIs may have drawings
     bool imageDrawn = false;                      ///< all of them have
-
-    ROIIDPair currentROI;
-    ROIList selectedROIs;
-    ROIList copyBuffer;
 
     Drag drag = Drag::None;
     int pickedVertexID = -1;  ///< for `CROIManager::ResizeROI` of the current ROI

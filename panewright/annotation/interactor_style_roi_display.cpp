@@ -8,10 +8,6 @@ namespace KELOLUMAREX {
 
 using namespace KELOGEOMETRY;
 
-bool CInteractorStyleROI::IsInDynamicPET() const {
-    return View().GetTopViewType() == InteractorStyleType::DynamicPET;
-}
-
 ROIOwnerKey CInteractorStyleROI::GetOwnerKey() const {
     const CViewAgency& agency = Agency();
     return {agency.GetSeriesIndex(), agency.GetSliceIndex(), agency.GetOrientation(),

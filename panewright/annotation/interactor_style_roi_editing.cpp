@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 
 #include "annotation/interactor_style_roi.h"
 #include "control/view_agency.h"
@@ -10,17 +9,11 @@ namespace {
 
 using namespace KELOGEOMETRY;
 
-constexpr int kShortestDrag = 2;  // Pixels; less is a click.
-
 bool IsPolygonTool(MouseActionCode action) {
     return action == MouseActionCode::Polygon || action == MouseActionCode::ClosedPolygon;
 }
 
 }  // namespace
-
-int CInteractorStyleROI::DragLength() const {
-    return std::max(std::abs(event.x - event.leftButton.x), std::abs(event.y - event.leftButton.y));
-}
 
 void CInteractorStyleROI::OnLeftButtonDown() {
     if (!TakesMouse()) return;
@@ -37,11 +30,11 @@ void CInteractorStyleROI::OnLeftButtonDown() {
 void CInteractorStyleROI::Pick() {
     MeasureEdited();  // A cine run swallows the release of a drag.
     const ROIIDPair picked = GrabAt(Agency().DisplayToWorld(Pointer()));
-    const bool extends = leftAction == MouseActionCode::Selector && event.ctrl;
+    const bool extends = ExtendsSelection();
     if (!extends) ClearSelection();
     if (picked.IsValid()) {
         currentROI = picked;
-        if (std::erase(selectedROIs, picked) == 0) selectedROIs.push_back(picked);
+        ToggleSelection(picked);
     } else if (extends) {
         drag = Drag::Selection;
     } else {
@@ -141,8 +134,7 @@ void CInteractorStyleROI::DragHandle(windowing::Point display) {
 }
 
 void CInteractorStyleROI::TranslateROIByMouse(ROIIDPair roi) {
-    Store().TranslateROI(
-        roi, Agency().DisplayToWorld(Pointer()) - Agency().DisplayToWorld({event.lastX, event.lastY}));
+    Store().TranslateROI(roi, PointerStep());
     MarkEdited(roi);
     SendPosition(roi);
     RequestRender();
@@ -183,18 +175,12 @@ void CInteractorStyleROI::OnLeftButtonUp() {
 }
 
 void CInteractorStyleROI::FinishDrag() {
-    const bool isClick = editedROIs.empty() && DragLength() < kShortestDrag;
+    const bool isClick = editedROIs.empty() && !HasDragged();
     MeasureEdited();
     AnnounceSelection(VM_ROIEditStarted);
     if (isClick) return;
     for (std::size_t left = selectedROIs.size(); left > 0; --left) AnnounceSelection(VM_ROIModified);
     RequestRender();
-}
-
-void CInteractorStyleROI::AnnounceSelection(ViewMessageKind kind) {
-    // A copy, which the receivers may walk while they change the selection.
-    const ROIList selection = selectedROIs;
-    if (IsInDynamicPET()) SendMessageFrom(View(), kind, &selection);
 }
 
 }  // namespace KELOLUMAREX

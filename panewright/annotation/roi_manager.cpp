@@ -37,69 +37,14 @@ int CROIManager::NewROIID() {
     return next++;
 }
 
-const CROIManager::Entry* CROIManager::FindEntry(ROIIDPair roi) const {
-    const auto found = entries_.find(roi.id);
-    return found != entries_.end() && PairOf(*found->second.shape) == roi ? &found->second : nullptr;
-}
-
-CROIBaseObject* CROIManager::FindROI(ROIIDPair roi) const {
-    const Entry* entry = FindEntry(roi);
-    return entry ? entry->shape.get() : nullptr;
-}
-
-ROIIDPair CROIManager::GetIDPair(const ROI* roi) const {
-    // By address alone, since the caller's shape may have been removed.
-    for (const auto& [id, entry] : entries_) {
-        if (entry.shape.get() == roi) return PairOf(*roi);
-    }
-    return {};
-}
-
-ROIOwnerKey CROIManager::GetOwnerKeyByID(ROIIDPair roi) const {
-    const Entry* entry = FindEntry(roi);
-    return entry ? entry->owner : ROIOwnerKey{};
-}
-
-std::vector<CROIBaseObject*> CROIManager::GetROIsOfOwner(const ROIOwnerKey& owner) const {
-    std::vector<ROI*> shapes;
-    for (const auto& [id, entry] : entries_) {
-        if (entry.owner == owner) shapes.push_back(entry.shape.get());
-    }
-    return shapes;
-}
-
 std::vector<CROIBaseObject*> CROIManager::GetAllROIs() const {
     std::vector<ROI*> shapes;
     for (const auto& [id, entry] : entries_) shapes.push_back(entry.shape.get());
     return shapes;
 }
 
-ROIIDPair CROIManager::FindFirst(const ROIOwnerKey& owner, PointTest accepts, Vec3 point) const {
-    for (const ROI* shape : GetROIsOfOwner(owner)) {
-        if ((shape->*accepts)(point)) return PairOf(*shape);
-    }
-    return {};
-}
-
-ROIIDPair CROIManager::FindROIAt(const ROIOwnerKey& owner, Vec3 point) const {
-    return FindFirst(owner, &ROI::IsPicked, point);
-}
-
-ROIIDPair CROIManager::FindROIByEdge(const ROIOwnerKey& owner, Vec3 point) const {
-    return FindFirst(owner, &ROI::IsEdgePicked, point);
-}
-
-ROIIDPair CROIManager::FindROIInside(const ROIOwnerKey& owner, Vec3 point) const {
-    return FindFirst(owner, &ROI::IsPointInside, point);
-}
-
 ROIIDPair CROIManager::FindROIForMove(const ROIOwnerKey& owner, Vec3 point) const {
     return FindFirst(owner, &ROI::IsMovePicked, point);
-}
-
-bool CROIManager::IsPointInROI(ROIIDPair roi, Vec3 point) const {
-    const ROI* shape = FindROI(roi);
-    return shape && shape->IsPointInside(point);
 }
 
 bool CROIManager::IsPointOnROIEdge(ROIIDPair roi, Vec3 point) const {
@@ -117,33 +62,6 @@ CVertex* CROIManager::FindVertexAt(const ROIOwnerKey& owner, Vec3 point, const C
 bool CROIManager::IsPointOnROIVertex(ROIIDPair roi, Vec3 point, const CKeloViewObject& view) const {
     const ROI* shape = FindROI(roi);
     return shape && FindHandle(*shape, point, view);
-}
-
-void CROIManager::SelectROI(ROIIDPair roi, bool selected) {
-    ROI* shape = FindROI(roi);
-    if (!shape) return;
-    shape->SetSelected(selected);
-    shape->SetHighLight(selected);
-}
-
-void CROIManager::MoveROI(ROIIDPair roi, Vec3 offset) {
-    ROI* shape = FindROI(roi);
-    if (!shape) return;
-    shape->Move(offset);
-    shape->Update();
-}
-
-bool CROIManager::SetROICaptionVisible(ROIIDPair roi, bool visible) {
-    if (ROI* shape = FindROI(roi)) shape->Set3DTextVisibility(visible);
-    return !entries_.empty();
-}
-
-void CROIManager::RemoveROI(ROIIDPair roi) {
-    if (FindEntry(roi)) entries_.erase(roi.id);
-}
-
-void CROIManager::RemoveROIsOfOwner(const ROIOwnerKey& owner) {
-    std::erase_if(entries_, [&](const auto& item) { return item.second.owner == owner; });
 }
 
 void CROIManager::RemoveROIsOfView(const CKeloViewBase* view) {

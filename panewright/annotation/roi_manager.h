@@ -2,27 +2,19 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "control/roi_keys.h"
+#include "annotation/roi_store.h"
 #include "geometry/roi_areas.h"
 #include "geometry/roi_lines.h"
 #include "geometry/roi_polygon.h"
 #include "geometry/roi_text.h"
-#include "keelbase/object.h"
 
 namespace KELOLUMAREX {
 
 class CKeloViewObject;
-
-/// The pair that names a shape, stored or not.
-inline ROIIDPair PairOf(const KELOGEOMETRY::CGeometryObject& shape) {
-    return {shape.GetID(), shape.GetROIType()};
-}
 
 /// Whether the type is one of those that can enclose pixels: rectangle, circle, ellipse and polygon.
 constexpr bool IsAreaKind(int type) {
@@ -31,31 +23,16 @@ constexpr bool IsAreaKind(int type) {
            type == ROIType_Polygon;
 }
 
-/// Owns the shapes and files each under the key of its image. It draws nothing and sends no message. Searches
-/// and lists go from the oldest ROI to the newest. A miss gives null, false, an empty pair or the default
-/// key, and an operation on a missing ROI does nothing. Points and offsets are world millimetres.
-class CROIManager : public CKeloObject {
+/// Files each shape under the key of its image; see `ROIStore` for the rules of searches and misses.
+class CROIManager : public ROIStore<ROIOwnerKey, KELOGEOMETRY::CROIBaseObject> {
 public:
-    using ROI = KELOGEOMETRY::CROIBaseObject;
-
     static CROIManager* GetInstance();
     /// 1, 2, 3 and so on: shared by all ROIs, their children, the MPR axes and the curved path.
     static int NewROIID();
 
     // Lookups (roi_manager.cpp).
-    ROI* FindROI(ROIIDPair roi) const;
-    ROIIDPair GetIDPair(const ROI* roi) const;
-    ROIOwnerKey GetOwnerKey(const ROI* roi) const { return GetOwnerKeyByID(GetIDPair(roi)); }
-    ROIOwnerKey GetOwnerKeyByID(ROIIDPair roi) const;
-    std::vector<ROI*> GetROIsOfOwner(const ROIOwnerKey& owner) const;
     std::vector<ROI*> GetAllROIs() const;
-
-    // The first of the owner's ROIs that accepts the point. Hidden ones count.
-    ROIIDPair FindROIAt(const ROIOwnerKey& owner, Vec3 point) const;
-    ROIIDPair FindROIByEdge(const ROIOwnerKey& owner, Vec3 point) const;
-    ROIIDPair FindROIInside(const ROIOwnerKey& owner, Vec3 point) const;
     ROIIDPair FindROIForMove(const ROIOwnerKey& owner, Vec3 point) const;
-    bool IsPointInROI(ROIIDPair roi, Vec3 point) const;
     bool IsPointOnROIEdge(ROIIDPair roi, Vec3 point) const;
 
     // A handle is hit within its line thickness, in pixels of the view along each axis.
@@ -63,18 +40,9 @@ public:
                                         const CKeloViewObject& view) const;
     bool IsPointOnROIVertex(ROIIDPair roi, Vec3 point, const CKeloViewObject& view) const;
 
-    /// Shows the handles and highlights the children, or undoes that.
-    void SelectROI(ROIIDPair roi, bool selected);
-    void MoveROI(ROIIDPair roi, Vec3 offset);
     void TranslateROI(ROIIDPair roi, Vec3 offset) { MoveROI(roi, offset); }
-    /// False only when the store is empty.
-    bool SetROICaptionVisible(ROIIDPair roi, bool visible);
-
-    void RemoveROI(ROIIDPair roi);
-    void RemoveROIsOfOwner(const ROIOwnerKey& owner);
     /// Whatever their image.
     void RemoveROIsOfView(const CKeloViewBase* view);
-    void RemoveAll() { entries_.clear(); }
 
     // Creation (roi_manager_creation.cpp). The axes are the screen's right and up. The shape takes an id,
     // then its children do; its caption reads the name of its kind. Null, and no id taken, for an invalid
@@ -117,22 +85,12 @@ public:
     void EditROIVertices(ROIIDPair source, ROIIDPair target);
 
 private:
-    struct Entry {
-        std::unique_ptr<ROI> shape;
-        ROIOwnerKey owner;
-    };
-    using PointTest = bool (ROI::*)(Vec3) const;
-
-    const Entry* FindEntry(ROIIDPair roi) const;
-    ROIIDPair FindFirst(const ROIOwnerKey& owner, PointTest accepts, Vec3 point) const;
     /// A null `caption` adds none.
     template <class Shape, class Builder>
     Shape* Create(const ROIOwnerKey& owner, Vec3 axisX, Vec3 axisY, const char* caption, Builder build);
     /// A shape of the source's kind, in its plane, at the origin.
     ROI* CreateLike(const ROI& source, const ROIOwnerKey& owner);
     ROI* Copy(const ROI& source, const ROIOwnerKey& owner);
-
-    std::map<int, Entry> entries_;  ///< by id
 };
 
 }  // namespace KELOLUMAREX

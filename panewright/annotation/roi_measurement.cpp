@@ -1,6 +1,7 @@
 #include "annotation/roi_measurement.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "annotation/roi_manager.h"
 #include "annotation/shape_drawing.h"
@@ -29,10 +30,18 @@ std::string FormatValue(double value, ValueScale scale) {
     return CutNumber(converted < 0 && rounded > 0 ? -rounded : rounded, 2);
 }
 
+bool HasSignal(const ROIInfo& info) {
+    return std::max({std::abs(info.sum), std::abs(info.meanValue), std::abs(info.maxValue)}) > kNoSignal;
+}
+
+std::string UnitSuffix(ValueScale scale) {
+    const std::string name = IsOfKind(scale.series, IMG_SOURCE_OTHER) ? "" : GetPixelUnitName(scale.unit);
+    return name.empty() ? "" : " (" + name + ")";
+}
+
 std::string FormatValueLines(const RegionValues& region) {
     const auto& [info, scale] = region;
-    const std::string name = IsOfKind(scale.series, IMG_SOURCE_OTHER) ? "" : GetPixelUnitName(scale.unit);
-    const std::string suffix = name.empty() ? "" : " (" + name + ")";
+    const std::string suffix = UnitSuffix(scale);
     const auto item = [&](const char* label, double value) {
         return label + FormatValue(value, region.scale) + suffix;
     };
@@ -43,6 +52,21 @@ std::string FormatValueLines(const RegionValues& region) {
     return item("StdDev: ", info.stdDev) + item(" Mean: ", info.meanValue) + sum + "\n" +
            item("Min: ", info.minValue) + item(" Max: ", info.maxValue) + "\n";
 }
+
+/// A series' voxels as the statistics take them.
+struct Voxels {
+    explicit Voxels(const CKeloSeries& series) {
+        float* floats = series.GetImageMemoryFloatPointer();
+        type = floats ? PYM::ImageType_Float : PYM::ImageType_Int16;
+        image.data = floats ? static_cast<void*>(floats) : series.GetImageMemoryShortPointer();
+        std::tie(image.width, image.height, image.depth) = std::tuple_cat(series.GetResolution());
+        series.GetSpacing().CopyTo(image.spacing);
+        series.GetImageInScanner().CopyTo(image.matrix);
+    }
+
+    Image3D image;
+    PYM::ImageType type;
+};
 
 }  // namespace
 
@@ -92,12 +116,59 @@ std::string FormatPointValue(double value, ValueScale scale) {
 std::string FormatStatistics(const RegionValues& image, const std::optional<RegionValues>& fusion) {
     const ROIInfo& info = image.info;
     std::string text;
-    if (std::max({std::abs(info.sum), std::abs(info.meanValue), std::abs(info.maxValue)}) > kNoSignal) {
+    if (HasSignal(info)) {
         text = FormatValueLines(image) + (fusion ? FormatValueLines(*fusion) : "");
     }
     return text + "Area: " + CutNumber(info.area / 100, 1) +
            " cm2 Length: " + CutNumber(info.perimeter / 10, 1) + " cm (W:" + CutNumber(info.extentX / 10, 1) +
            "cm,H:" + CutNumber(info.extentY / 10, 1) + "cm)";
+}
+
+ROIInfo MeasureSolid(const CROISolid& solid, const CKeloSeries& series) {
+    const auto [image, type] = Voxels(series);
+    double centre[3];
+    solid.GetCentre().CopyTo(centre);
+    ROIInfo info;
+    if (const auto* sphere = dynamic_cast<const CROISphere*>(&solid)) {
+        CROIStatistic().GetBallROIInfo(&image, sphere->GetRadius(), centre, type, info);
+    } else if (const auto* cylinder = dynamic_cast<const CROICylinder*>(&solid)) {
+        double axis[3];
+        solid.GetLocalAxis(1).CopyTo(axis);
+        CROIStatistic().GetCylinderROIInfo(&image, cylinder->GetRadius(), centre, cylinder->GetHeight(), axis,
+                                           type, info);
+    } else if (const auto* ellipsoid = dynamic_cast<const CROIEllipsoid*>(&solid)) {
+        double radii[3], axes[3][3];
+        ellipsoid->GetRadii().CopyTo(radii);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) axes[row][column] = solid.GetLocalAxis(column)[row];
+        }
+        CROIStatistic().GetEllipseROIInfo(&image, centre, radii, axes, type, info);
+    }
+    return info;
+}
+
+Vec3 WeightedCentre(const CROISphere& sphere, const CKeloSeries& series) {
+    const auto [image, type] = Voxels(series);
+    double centre[3], weighted[3];
+    sphere.GetCentre().CopyTo(centre);
+    sphere.GetCentre().CopyTo(weighted);
+    CROIStatistic().GetBallROIWeightCenter(&image, sphere.GetRadius(), centre, type, weighted);
+    return Vec3::From(weighted);
+}
+
+std::string FormatSolidStatistics(const RegionValues& region) {
+    const auto& [info, scale] = region;
+    const std::string volume = "Vol: " + CutNumber(info.area / 1000, 1) + " cm3";
+    if (!HasSignal(info)) return volume;
+
+    const auto item = [&](const char* label, double value) {
+        return label + CutNumber(PixelValueToUnit(value, region.scale.series, region.scale.unit), 1);
+    };
+    std::string sum;
+    if (scale.unit == KVEPixelUnitBase) sum = " Sum: " + CutNumber(info.sum, 1);
+    if (scale.unit == KVEPixelUnitKBqcc) sum = item(" Sum: ", info.sum);
+    return item("StdDev: ", info.stdDev) + item(" Mean: ", info.meanValue) + sum + "\n" +
+           item("Min: ", info.minValue) + item(" Max: ", info.maxValue) + UnitSuffix(scale) + "\n" + volume;
 }
 
 ROIMeasurement::ROIMeasurement(const CKeloViewObject& view) : view_(view), agency_(*view.GetViewAgency()) {}

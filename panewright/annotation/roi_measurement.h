@@ -1,11 +1,11 @@
-/// The captions of 2-D ROIs: what is measured, and its wording.
+/// The captions of ROIs: what is measured, and its wording.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "control/view_agency.h"
-#include "geometry/roi_base_object.h"
+#include "geometry/roi_solids.h"
 #include "mosslib/roi_statistic.h"
 
 namespace KELOLUMAREX {
@@ -44,8 +44,18 @@ struct RegionValues {
 /// image region whose sum, mean and maximum are all zero gives the last line alone.
 std::string FormatStatistics(const RegionValues& image, const std::optional<RegionValues>& fusion);
 
-/// Measures ROIs on the slice that a view shows. The slice is fetched once, when first needed, so an object
-/// serves one batch of ROIs and must not outlive a change of the view.
+/// The voxels whose centres lie in the solid. The cost goes with the solid's size, not the series'.
+ROIInfo MeasureSolid(const KELOGEOMETRY::CROISolid& solid, const CKeloSeries& series);
+
+/// The hot spot in a sphere; its own centre when the voxels there are all alike.
+Vec3 WeightedCentre(const KELOGEOMETRY::CROISphere& sphere, const CKeloSeries& series);
+
+/// Two lines of values and "Vol: 2.1 cm3", cut after one decimal. A region whose sum, mean and maximum are
+/// all zero gives the last line alone.
+std::string FormatSolidStatistics(const RegionValues& region);
+
+/// Measures 2-D ROIs on the slice that a view shows. The slice is fetched once, when first needed, so an
+/// object serves one batch of ROIs and must not outlive a change of the view.
 class ROIMeasurement {
 public:
     explicit ROIMeasurement(const CKeloViewObject& view);

@@ -3,8 +3,11 @@
 #include "control/view_agency.h"
 #include "geometry/roi_lines.h"
 #include "geometry/roi_polygon.h"
+#include "geometry/roi_solids.h"
 #include "keelbase/clamp.h"
+#include "keelbase/object.h"
 #include "keelbase/text.h"
+#include "windowing/timer.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -94,6 +97,63 @@ void SendPathPosition(CViewAgency& agency, CGeometryObject& object) {
     if (!points.empty()) agency.SetPolylinePoints({path.GetID(), points.data(), path.GetVertexCount()});
 }
 
+void SendSphereLook(CViewAgency& agency, CGeometryObject& object) {
+    PrimitivePropertyParam record{.id = object.GetID(), .opacity = object.GetOpacity()};
+    ColorBytes(object.GetColor(), record.color);
+    agency.SetSphereProperty(record);
+}
+
+template <auto Send>
+void SendSolidLook(CViewAgency& agency, CGeometryObject& object) {
+    SolidPropertyParam record{.id = object.GetID(), .opacity = object.GetOpacity()};
+    ColorBytes(object.GetColor(), record.color);
+    (agency.*Send)(record);
+}
+
+void SendSpherePosition(CViewAgency& agency, CGeometryObject& object) {
+    const auto& sphere = static_cast<CROISphere&>(object);
+    SpherePositionParam record{.id = sphere.GetID(), .radius = std::trunc(sphere.GetRadius())};
+    sphere.GetCentre().CopyTo(record.centre);
+    agency.SetSpherePosition(record);
+}
+
+/// Follows the size, so that the box answered is that of both.
+void SendDirection(CViewAgency& agency, void (CViewAgency::*send)(ShapeDirectionParam&),
+                   CGeometryObject& solid) {
+    ShapeDirectionParam record{.id = solid.GetID()};
+    solid.GetWorldPosition().CopyTo(record.centre);
+    solid.GetLocalAxis(0).CopyTo(record.axisX);
+    solid.GetLocalAxis(1).CopyTo(record.axisY);
+    solid.GetLocalAxis(2).CopyTo(record.axisZ);
+    (agency.*send)(record);
+    solid.SetBoundBox({Vec3::From(record.result), Vec3::From(record.result + 3)});
+}
+
+void SendCylinderPosition(CViewAgency& agency, CGeometryObject& object) {
+    const auto& cylinder = static_cast<CROICylinder&>(object);
+    CylinderPositionParam record{
+        .id = cylinder.GetID(), .height = cylinder.GetHeight(), .radius = cylinder.GetRadius()};
+    cylinder.GetCentre().CopyTo(record.centre);
+    agency.SetCylinderPosition(record);
+    SendDirection(agency, &CViewAgency::SetCylinderDirection, object);
+}
+
+void SendEllipsoidPosition(CViewAgency& agency, CGeometryObject& object) {
+    const auto& ellipsoid = static_cast<CROIEllipsoid&>(object);
+    EllipsoidPositionParam record{.id = ellipsoid.GetID()};
+    ellipsoid.GetCentre().CopyTo(record.centre);
+    ellipsoid.GetRadii().CopyTo(record.radii);
+    agency.SetEllipsoidPosition(record);
+    SendDirection(agency, &CViewAgency::SetEllipsoidDirection, object);
+}
+
+template <auto Send>
+void SendTimed(CViewAgency& agency, CGeometryObject& object) {
+    const uint64_t start = windowing::TickCount();
+    Send(agency, object);
+    CKeloObject::Log("SendROIObjectPosition Time:" + std::to_string(windowing::TickCount() - start) + "\n");
+}
+
 void StoreBox(CText3D& text, const double (&answered)[4][3]) {
     CText3D::Corners ring;
     for (int i = 0; i < 4; ++i) ring[kRingIndex[i]] = Vec3::From(answered[i]);
@@ -134,6 +194,12 @@ constexpr PrimitiveKind kEllipse{[](Agency& agency, int id) { return agency.Crea
                                  &Agency::DeleteEllipse, &Agency::SetEllipseVisible};
 constexpr PrimitiveKind kPolyline{[](Agency& agency, int id) { return agency.CreatePolyline(id); },
                                   &Agency::DeletePolyline, &Agency::SetPolylineVisible};
+constexpr PrimitiveKind kSphere{[](Agency& agency, int id) { return agency.CreateSphere(id); },
+                                &Agency::DeleteSphere, &Agency::SetSphereVisible};
+constexpr PrimitiveKind kCylinder{[](Agency& agency, int id) { return agency.CreateCylinder(id); },
+                                  &Agency::DeleteCylinder, &Agency::SetCylinderVisible};
+constexpr PrimitiveKind kEllipsoid{[](Agency& agency, int id) { return agency.CreateEllipsoid(id); },
+                                   &Agency::DeleteEllipsoid, &Agency::SetEllipsoidVisible};
 constexpr PrimitiveKind kText{[](Agency& agency, int id) { return agency.CreateText3D(id); },
                               &Agency::DeleteText3D, &Agency::SetText3DVisible};
 
@@ -163,6 +229,11 @@ constexpr Mirror kMirrors[] = {
     {ROIType_Angle, kPolyline, SendPathLook, SendPathPosition},
     {ROIType_Polygon, kPolyline, SendPathLook, SendPathPosition},
     {ROIType_Brush, kPolyline, SendPathLook, SendPathPosition},
+    {ROIType_Sphere, kSphere, SendSphereLook, SendTimed<SendSpherePosition>},
+    {ROIType_Cylinder, kCylinder, SendSolidLook<&Agency::SetCylinderProperty>,
+     SendTimed<SendCylinderPosition>},
+    {ROIType_Ellipsoid, kEllipsoid, SendSolidLook<&Agency::SetEllipsoidProperty>,
+     SendTimed<SendEllipsoidPosition>},
 };
 
 /// Null for an object without a primitive of its own.

@@ -26,9 +26,11 @@ std::vector<double> Coordinates(const std::vector<Vec3>& points);
 /// | rectangle | rectangle |
 /// | circle, ellipse | ellipse |
 /// | angle, polygon, brush | polyline |
+/// | sphere | sphere, with its radius cut to whole millimetres |
+/// | cylinder, ellipsoid | the same; its box, as the render view answers it, is stored in the object |
 /// | `CText3D` | 3-D text; its box, as the render view answers it, is stored in the object |
 ///
-/// For any other object, such as a text annotation or a solid, only the children are drawn.
+/// For any other object, such as a text annotation, only the children are drawn.
 class ShapeDrawing {
 public:
     using Object = KELOGEOMETRY::CGeometryObject;
@@ -41,6 +43,7 @@ public:
     void CreatePrimitive(Object& object) const;
     void DeletePrimitive(const Object& object) const;
     void SendProperty(Object& object) const;
+    /// A solid is also sent its direction.
     void SendPosition(Object& object) const;
     void SendVisibility(const Object& object) const;
     /// Creates the primitive, then sends its look, its position and its visibility.

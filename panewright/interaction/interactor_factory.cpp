@@ -2,6 +2,7 @@
 
 #include "annotation/interactor_style_overlay.h"
 #include "annotation/interactor_style_roi.h"
+#include "annotation/interactor_style_roi3d.h"
 #include "control/view_agency.h"
 #include "interaction/interactor_style_image.h"
 #include "interaction/interactor_style_volume.h"
@@ -21,6 +22,7 @@ void AppendDefaultChain(CWindowInteractor& interactor) {
     Append<CInteractorStyleImage>(interactor, StyleRole::Image, 1);
     Append<CInteractorStyleOverlay>(interactor, StyleRole::Overlay, 2);
     Append<CInteractorStyleROI>(interactor, StyleRole::ROI, 3);
+    Append<CInteractorStyleROI3D>(interactor, StyleRole::ROI3D, 3);
     Append<CInteractorStyleVolume>(interactor, StyleRole::Volume, 5);
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/view_multi.h"
 
+#include "annotation/roi3d_manager.h"
 #include "control/status_notifier.h"
 #include "control/view_agency.h"
 #include "interaction/interactor_style.h"
@@ -27,6 +28,8 @@ void CKeloViewMulti::Destroy() {
         handler.view->SetParentView(nullptr);
         handler.view->Destroy();
     }
+    // Or a later view at the same address would inherit them.
+    CROI3DManager::GetInstance()->Remove3DROIsOfView(this);
     m_pSeries = nullptr;
     m_pFusionSeries = nullptr;
     m_pStyle.reset();

@@ -74,6 +74,7 @@ void CKeloViewObject::ClearViewData() {
     SetFusionViewData(nullptr, false);
     SetBackgroundColor(0);
     ClearAnnotations();
+    FollowViewWithSolids();
     m_pInteractor->Disable();
     m_bPerImageWindow = true;
 }
@@ -86,6 +87,7 @@ void CKeloViewObject::ShowNewSeries(bool update) {
     SetLookupTable(ConfiguredLookupTable(m_pSeries->GetImageType()));
     LoadOverlay(m_bLoadOverlay);
     ShowROIsOfImage();
+    FollowViewWithSolids();
     if (!m_bShown) Show();
     // The world and the patient share their origin, however the patient lies.
     if (CConfigMgr().Read("General", "DefaultImagePositionFouseOrigin", false)) SetSliceIndexByNearPoint({});
@@ -119,7 +121,7 @@ void CKeloViewObject::SetFusionViewData(CKeloSeries* series, bool update) {
 void CKeloViewObject::ClearAnnotations() {
     RemoveOverlayTexts();
     HideROIsOfImage();
-    HideSolids();
+    Hide3DROI();
     RequestRender();
 }
 
@@ -169,7 +171,7 @@ void CKeloViewObject::SetViewRect(int x, int y, int cx, int cy) {
     if (m_pInteractor) m_pInteractor->SetSize(cx, cy);
     // The texts are placed in the window, so they must also follow a pane that only moves.
     if (m_pOverlayManager) m_pOverlayManager->OnWindowSize();
-    m_bActive = true;
+    if (!std::exchange(m_bActive, true)) FollowViewWithSolids();
     RequestRender();
 }
 

@@ -16,6 +16,7 @@ namespace KELOLUMAREX {
 class CCursorManager;
 class CInteractorStyleImage;
 class CInteractorStyleROI;
+class CInteractorStyleROI3D;
 struct CineState;
 class COverlayManager;
 class CViewAgency;
@@ -87,6 +88,7 @@ public:
     CViewAgency* GetViewAgency() const;
     CInteractorStyleImage* GetImageStyle() const;
     CInteractorStyleROI* GetROIStyle() const;
+    CInteractorStyleROI3D* GetROI3DStyle() const;
     COverlayManager* GetOverlayManager() const { return m_pOverlayManager.get(); }
 
     // Input, commands and messages (view_object_events.cpp).
@@ -294,7 +296,7 @@ public:
     /// No 2-D or 3-D ROI is being drawn or edited.
     bool IsROIIdle() const { return IsROIStyleIdle() && IsROI3DStyleIdle(); }
 
-    // 3-D ROIs.
+    // 3-D ROIs (view_object_roi3d.cpp). Showing, colours and sizes need a visible view.
     void RemoveSelected3DROI() override;
     void RemoveAll3DROI() override;
     void CopySelected3DROI() override;
@@ -372,7 +374,7 @@ private:
     void HideROIsOfImage();
     void RedrawROIs();
     void FollowImageWithROIs();
-    void HideSolids();
+    void FollowViewWithSolids();
     bool IsROIStyleIdle() const;
     bool IsROI3DStyleIdle() const;
 

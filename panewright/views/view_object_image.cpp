@@ -101,6 +101,7 @@ void CKeloViewObject::SendPixels(const MED_STRUCT_IMAGE& image) {
         static_cast<const short*>(image.pixel), header.columns, header.rows, spacingX, spacingY, matrix);
     m_pInteractor->Enable();
     FollowImageWithROIs();
+    FollowViewWithSolids();
     RequestRender();
 }
 

@@ -143,6 +143,7 @@ void CKeloViewObject::GetSliceCenterPoint(Vec3& point) {
 
 void CKeloViewObject::SetSeriesIndex(int index) {
     if (CViewAgency* agency = SeriesAgency()) agency->SetSeriesIndex(index);
+    FollowViewWithSolids();
 }
 
 void CKeloViewObject::SetSlabThickness(double thickness) {

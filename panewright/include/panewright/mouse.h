@@ -50,7 +50,7 @@ KIT_ENUM(KVE_CURSOR){
     KVECursorZoom = 11,
     KVECursorMagnifier = 12,
 
-    // Over the current 2-D ROI.
+    // Over the current ROI.
     KVECursorOverHandle = 13,
     KVECursorOverEdge = 14,
     KVECursorOverROI = 15,
@@ -67,6 +67,11 @@ KIT_ENUM(KVE_CURSOR){
     KVECursorClosedPolygon = 25,
     KVECursorText = 27,
     KVECursorBrush = 28,
+
+    // The 3-D ROI tools.
+    KVECursorSphere = 30,
+    KVECursorEllipsoid = 31,
+    KVECursorCylinder = 32,
 
     KVECursorSeed = 33,
     KVECursorCross = 34,
