@@ -9,7 +9,6 @@ namespace support {
 namespace {
 
 using namespace KELOLUMAREX;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr int kAxialPane = 0, kSagittalPane = 1;
@@ -86,6 +85,35 @@ TEST_F(AlignmentTest, SharesTheWindowButNotTheCamera) {
     EXPECT_EQ(CameraOf(kSagittalPane).extra[2], scale);
     view.Wheel(1);
     EXPECT_THAT(view.Statuses(KVE_Status_MouseWheel), SizeIs(1));
+}
+
+TEST_F(AlignmentTest, SphereFindsTheSourceNearTheClick) {
+    constexpr Vec3 kSource{20, -30, 40};
+    Phantom pet = PetPhantom();
+    pet.slices = 41;
+    pet.spacing = {1, 1, 1};
+    pet.CenterOn({10, -20, 40});
+    pet.value = [&](const Voxel& v) { return Distance(v.patient, kSource) <= 3 ? 20000 : 0; };
+    Start(pet);
+    const auto spheresIn = [&](int pane) {
+        return view.Capture().Crop(Pane(pane).GetViewRect()).Blobs(Colored()).size();
+    };
+
+    view.Click({10, 10});
+    KV_CreateROI(view, KVEROI3DAlignment);
+    view.Click(PixelOf({23, 40, 30}, CameraOf(kAxialPane), Pane(kAxialPane).GetViewRect()));
+    const std::vector<Status> found = view.Statuses(KVE_Status_AlignmentSphere);
+    ASSERT_THAT(found, SizeIs(1));
+    const auto sphere = found[0].As<KVS_Status_AlignmentSphere>();
+    EXPECT_THAT(Vec3::From(sphere.center), IsNear(kSource, 0.1));
+    EXPECT_NEAR(SagittalAt(), 23, 0.7);  // the slice nearest the sphere's own centre
+    EXPECT_EQ(spheresIn(kSagittalPane), 1u);
+
+    KV_RemoveSelected3DROI(view);
+    const std::vector<Status> removed = view.Statuses(KVE_Status_AlignmentDelete);
+    ASSERT_THAT(removed, SizeIs(1));
+    EXPECT_EQ(removed[0].As<KVS_Status_AlignmentDelete>().roiId, sphere.roiId);
+    EXPECT_EQ(spheresIn(kAxialPane) + spheresIn(kSagittalPane), 0u);
 }
 
 TEST_F(AlignmentTest, TellsWhereTheSeriesEnds) {

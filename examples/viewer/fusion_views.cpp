@@ -48,6 +48,13 @@ void FillPetMenu(QMenu& menu, int view) {
     QMenu* shares = menu.addMenu("Share of the blend");
     for (int percent : {25, 50, 75})
         shares->addAction(QString("%1 %").arg(percent), [=] { KV_SetFusionRatio(view, percent / 100.0f); });
+    AddSwitch(menu, "Turn the volume (select it first)", false, [=](bool on) {
+        if (!on) return KV_CineStop(view);
+        KV_SetCineParam(view, KVECineVRAboutVertical, {});
+        KV_CineRange(view, 0, 360, 3);
+        KV_CineEnableCyclePlay(view, true);
+        KV_CineStart(view);
+    });
 }
 
 const Offer<ToolMenu> kPetMenu({.order = 6, .title = "PET", .kinds = {"fusion"}, .fill = FillPetMenu});

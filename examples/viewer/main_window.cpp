@@ -16,9 +16,15 @@ QPointer<QStatusBar> statusLine;
 QPointer<QMenu> contextMenu;
 
 void OnStatus(KVE_StatusNotify kind, int /*view*/, uint64_t a, uint64_t /*b*/) {
-    if (kind != KVE_Status_WWWL || !statusLine) return;
-    const auto& window = *reinterpret_cast<const KVS_Status_WWWL*>(a);
-    statusLine->showMessage(QString("Window %1, level %2").arg(window.windowWidth).arg(window.windowLevel));
+    if (!statusLine) return;
+    if (kind == KVE_Status_WWWL) {
+        const auto& window = *reinterpret_cast<const KVS_Status_WWWL*>(a);
+        statusLine->showMessage(
+            QString("Window %1, level %2").arg(window.windowWidth).arg(window.windowLevel));
+    } else if (kind == KVE_Status_AlignmentSphere) {
+        const auto& [x, y, z] = reinterpret_cast<const KVS_Status_AlignmentSphere*>(a)->center;
+        statusLine->showMessage(QString::asprintf("Source at %.1f, %.1f, %.1f mm", x, y, z));
+    }
 }
 
 void OnContextMenu(int /*x*/, int /*y*/, std::vector<KVS_Menu>& /*items*/) {

@@ -1,8 +1,19 @@
 #include "control/series_manager.h"
 #include "control/view_manager.h"
+#include "views/view_multi.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
+namespace {
+
+void MeasureROIsAgain(CKeloViewBase& view) {
+    if (auto* pane = dynamic_cast<CKeloViewObject*>(&view)) pane->UpdateROIStatistics();
+    if (auto* composite = dynamic_cast<CKeloViewMulti*>(&view)) {
+        for (CKeloViewBase* subView : composite->SubViews()) MeasureROIsAgain(*subView);
+    }
+}
+
+}  // namespace
 
 void CKeloPanewright::SetViewData(int viewId, CKeloSeries* series) {
     Log("CKeloPanewright::SetViewData");
@@ -28,7 +39,7 @@ void CKeloPanewright::SetFusionViewData(int viewId, CKeloSeries* series) {
 void CKeloPanewright::EliminateBedplate(int viewId) {
     Change(viewId, [](auto& view) {
         CSeriesManager::GetInstance().EliminateBedplate(view.GetSeries());
-        if (auto* pane = dynamic_cast<CKeloViewObject*>(&view)) pane->UpdateROIStatistics();
+        MeasureROIsAgain(view);
         view.RequestRender();
     });
 }

@@ -39,16 +39,7 @@ void CInteractorStyleFusion::OnMessage(const ViewMessage& message) {
 }
 
 void CInteractorStyleFusion::OnWindowChanged(CKeloViewObject& source, const ViewMessage& message) const {
-    // By the pane and not by its modality, so that NM can take the PET's place.
-    const auto [width, level] = message.Read<int, int>();
-    const int index = view.GetSubViewIndex(&source);
-    if (index == kPETPane || index == kVolumePane) {
-        view.SetFusionWWWL(width, level);
-    } else {
-        view.SetWWWL(width, level);
-        if (CKeloViewObject* fused = view.GetPane(kFusedPane))
-            fused->SetPerImageWindow(source.HasPerImageWindow());
-    }
+    view.FollowWindowOf(source);
     if (source.GetModality() != ViewModality::PET) ReportWindow(message);
 }
 

@@ -76,6 +76,8 @@ public:
     void SetFusionWWWL(int width, int level) override;
     void GetFusionWWWL(int& width, int& level) override;
     void SetDefaultWWWL() override;
+    /// Gives that pane's window to the others that show its series. The host is not told.
+    void FollowWindowOf(CKeloViewObject& leader);
     void SetPixelUnit(KVE_PixelWWWLUnit unit) override;
     KVE_PixelWWWLUnit GetPixelUnit() const override;
     void SetFusionPixelUnit(KVE_PixelWWWLUnit unit) override;

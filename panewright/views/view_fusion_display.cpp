@@ -31,13 +31,20 @@ void CKeloViewFusion::SetDefaultWWWL() {
     ShareWindows();  // over an MR image, the fused pane restores only that image's window
 }
 
-void CKeloViewFusion::ShareWindows() {
+void CKeloViewFusion::FollowWindowOf(CKeloViewObject& leader) {
     const MessageSuspension quiet(*this);
     int width = 0, level = 0;
-    GetWWWL(width, level);
+    leader.GetWWWL(width, level);
+    // By the pane and not by its modality, so that NM can take the PET's place.
+    const int index = GetSubViewIndex(&leader);
+    if (index == kPETPane || index == kVolumePane) return SetFusionWWWL(width, level);
     SetWWWL(width, level);
-    GetFusionWWWL(width, level);
-    SetFusionWWWL(width, level);
+    WithPane(kFusedPane, [&](auto& fused) { fused.SetPerImageWindow(leader.HasPerImageWindow()); });
+}
+
+void CKeloViewFusion::ShareWindows() {
+    const MessageSuspension quiet(*this);
+    for (const int index : {kCTPane, kPETPane}) WithPane(index, [this](auto& pane) { FollowWindowOf(pane); });
     SetFusionPixelUnit(GetFusionPixelUnit());
 }
 

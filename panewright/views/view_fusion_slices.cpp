@@ -11,6 +11,12 @@ Vec3 SliceCentreOf(CKeloViewObject& pane) {
     return centre;
 }
 
+std::pair<int, int> WindowOf(CKeloViewObject& pane) {
+    std::pair<int, int> window;
+    pane.GetWWWL(window.first, window.second);
+    return window;
+}
+
 void CopyCamera(CKeloViewObject& from, CKeloViewObject& to) {
     if (!from.GetSeries()) return;
     KVS_Status_CameraProperty camera{};
@@ -71,14 +77,11 @@ void CKeloViewFusion::GetImageIndex(int& index) const {
 void CKeloViewFusion::SetImageIndex(int index) {
     CKeloViewObject* pane = SelectedSlicePane();
     if (!pane) return;
+    const std::pair<int, int> before = WindowOf(*pane);
     pane->SetImageIndex(index);
     FollowSliceOf(*pane);
-
     // An MR image brings its own window, and a wheel step comes while the pane's messages are held back.
-    if (m_nSelectedIndex == kPETPane || !pane->GetSeries()) return;
-    int width = 0, level = 0;
-    pane->GetWWWL(width, level);
-    SetWWWL(width, level);
+    if (WindowOf(*pane) != before) FollowWindowOf(*pane);
 }
 
 void CKeloViewFusion::Page(int step) {

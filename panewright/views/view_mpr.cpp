@@ -161,11 +161,8 @@ void CKeloViewMPR::SetMouseAction(UICommand command, const UICommandParam& param
 void CKeloViewMPR::SetStatusNotifyCallBack(StatusCallback callback) {
     if (!m_pStatusNotifier) return;
     CKeloViewMulti::SetStatusNotifyCallBack(callback);
-    for (const auto kind :
-         {KVE_Status_WWWL, KVE_Status_CameraProperty, KVE_Status_ImageIndex, KVE_Status_MouseWheel,
-          KVE_Status_CineFinished, KVE_Status_MPRCoordinate, KVE_Status_VolumeSeedPosition}) {
-        m_pStatusNotifier->DisableNotify(kind);
-    }
+    SilenceSelf({KVE_Status_WWWL, KVE_Status_CameraProperty, KVE_Status_ImageIndex, KVE_Status_MouseWheel,
+                 KVE_Status_CineFinished, KVE_Status_MPRCoordinate, KVE_Status_VolumeSeedPosition});
     SilenceSubViews({KVE_Status_ViewSelected, KVE_Status_MouseDBClick});
 }
 

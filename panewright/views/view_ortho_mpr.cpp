@@ -107,10 +107,8 @@ void CKeloViewOrthoMPR::SetStatusNotifyCallBack(StatusCallback callback) {
     if (!m_pStatusNotifier) return;
     CKeloViewMulti::SetStatusNotifyCallBack(callback);
     SilenceSubViews({KVE_Status_WWWL, KVE_Status_ViewSelected, KVE_Status_CameraProperty});
-    for (const auto kind :
-         {KVE_Status_MouseDBClick, KVE_Status_ImageIndex, KVE_Status_MouseWheel, KVE_Status_CineFinished}) {
-        m_pStatusNotifier->DisableNotify(kind);
-    }
+    SilenceSelf(
+        {KVE_Status_MouseDBClick, KVE_Status_ImageIndex, KVE_Status_MouseWheel, KVE_Status_CineFinished});
 }
 
 void CKeloViewOrthoMPR::CineStop() {
