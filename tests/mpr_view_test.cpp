@@ -226,6 +226,11 @@ TEST_F(MPR, TheCineSweepsTheSelectedPlaneAndLeavesItOnTheCrosshair) {
     KV_SetSlicePosition(view, 0, 30);
     KV_CineStop(view);
     ExpectPlanesOnCrosshair(view);
+
+    KV_CineStart(view);
+    KV_SetSeries(view, Load(MrPhantom()));
+    clock.Advance(33);
+    ExpectPlanesOnCrosshair(view);
 }
 
 TEST_F(MPR, WithoutDataOrAPlaneNothingAnswers) {

@@ -1,4 +1,4 @@
-// Cine playback of slices and of a turning volume.
+// Cine playback of slices, of a turning plane and of a turning volume.
 #include "catalogue.h"
 
 namespace {
@@ -7,7 +7,7 @@ void Play(int view, KVE_CineMode mode) {
     int slices = 0;
     KV_GetSliceNumber(view, slices);
     KV_CineStop(view);
-    KV_SetCineParam(view, mode, {.normal = {0, slices - 1, 1}, .vr = {0, 360, 3}});
+    KV_SetCineParam(view, mode, {.normal = {0, slices - 1, 1}, .mprRotate = {0, 360, 3}, .vr = {0, 360, 3}});
     KV_CineEnableCyclePlay(view, true);
     KV_CineStart(view);
 }
@@ -22,7 +22,9 @@ void FillCineMenu(QMenu& menu, int view) {
 
 const Offer<ToolMenu> kSlices(
     {.order = 50, .title = "Cine", .kinds = {"plain", "browser"}, .fill = FillCineMenu<KVECineNormal>});
+const Offer<ToolMenu> kPlane(
+    {.order = 50, .title = "Cine", .kinds = {"mpr"}, .fill = FillCineMenu<KVECineMPRRotateY>});
 const Offer<ToolMenu> kVolume(
-    {.order = 50, .title = "Cine", .kinds = {"volume"}, .fill = FillCineMenu<KVECineVRAboutVertical>});
+    {.order = 50, .title = "Cine", .kinds = {"volume", "vrmpr"}, .fill = FillCineMenu<KVECineVRAboutVertical>});
 
 }  // namespace

@@ -65,6 +65,7 @@ void CKeloViewOrthoMPR::SetViewData(CKeloSeries* series, bool update) {
     Log("KeloViewMPR fuction SetViewData() begin.");
     {
         const MessageSuspension quiet(*this);
+        Each(&CKeloViewBase::CineStop);  // a run sweeps the frame that it began in
         m_axes.ClearAxisLines();
         if (Style()) Style()->ClearCPRPath();
         CKeloViewMulti::SetViewData(series, update);
