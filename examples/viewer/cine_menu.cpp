@@ -24,7 +24,9 @@ const Offer<ToolMenu> kSlices(
     {.order = 50, .title = "Cine", .kinds = {"plain", "browser"}, .fill = FillCineMenu<KVECineNormal>});
 const Offer<ToolMenu> kPlane(
     {.order = 50, .title = "Cine", .kinds = {"mpr"}, .fill = FillCineMenu<KVECineMPRRotateY>});
-const Offer<ToolMenu> kVolume(
-    {.order = 50, .title = "Cine", .kinds = {"volume", "vrmpr"}, .fill = FillCineMenu<KVECineVRAboutVertical>});
+const Offer<ToolMenu> kVolume({.order = 50,
+                               .title = "Cine",
+                               .kinds = {"volume", "vrmpr"},
+                               .fill = FillCineMenu<KVECineVRAboutVertical>});
 
 }  // namespace

@@ -24,7 +24,8 @@ public:
     bool Initialize() override;
     void Destroy() override;
     using CKeloViewMulti::SetViewData;
-    /// Ends any cine and drops the curved path. A series binds the left button to the selector and resets the view.
+    /// Ends any cine and drops the curved path. A series binds the left button to the selector and resets the
+    /// view.
     void SetViewData(CKeloSeries* series, bool update) override;
     /// Also removes the ROIs that were drawn while reslicing, and resets the crosshair.
     void ResetView() override;

@@ -20,8 +20,8 @@ KIT_API void KV_GetLayout(int viewId, KIT_REF(KVE_Layout) layout);
 KIT_API void KV_GetLayoutProperty(int viewId, KIT_REF(int) rows, KIT_REF(int) columns);
 
 /// Lets the selected pane fill the view, and writes where it was to `rect`. Keep that for the call that
-/// restores it, which also gives the other panes its camera. A new size or layout brings the other
-/// panes back by itself, and outdates `rect`.
+/// restores it, which also gives the other panes its camera, except in an MPR view. A new size or layout
+/// brings the other panes back by itself, and outdates `rect`.
 KIT_API void KV_MaximizeSelectedView(int viewId, bool maximize, KVS_RECT* rect);
 
 /// Switches one pane's frame on or off. The selection stays.
