@@ -219,6 +219,16 @@ TEST_F(BrowserTest, NewPanesLookLikeTheOthers) {
     EXPECT_LE(grown.Capture().Difference(born.Capture()), 1);
 }
 
+TEST_F(BrowserTest, ASphereShowsInEveryPaneThatCutsIt) {
+    View view = ShowGrid(KVEBrowser1x2);
+    KV_CreateROI(view, KVEROI3DSphere);
+    view.Drag({64, 96}, {94, 96});
+    KV_SetLayout(view, KVEBrowser2x2);
+    for (const Picture& pane : PanesOf(view)) EXPECT_GT(pane.Find(Colored()).area, 50);
+    KV_RemoveAll3DROI(view);
+    EXPECT_EQ(view.Capture().Find(Colored()).area, 0);
+}
+
 TEST_F(BrowserTest, ProjectsASlab) {
     const View view = ShowGrid(KVEBrowser1x1);
     KV_SetSliceIndex(view, 10);

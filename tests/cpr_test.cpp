@@ -59,7 +59,7 @@ protected:
     struct Extent {
         double width, height;
     };
-    /// The millimetres that the tube spans in one of the four pictures. Removes the markers, which are white.
+    /// The millimetres that the tube spans in one of the four pictures. Removes the markers first.
     static Extent BrightExtent(const View& view, int part) {
         Cpr(view).GetPane(part)->RemoveROIsOfCurrentImage();
         const Rect place = PlaceOf(view, part);
@@ -156,7 +156,7 @@ TEST_F(CprTest, MarksThePathAndTheSectionsOnce) {
     Draw(view, {{28, 3, kTubeZ}});
     const Picture result = view.Capture().Crop(PlaceOf(view, kResult));
     std::vector<double> shares;
-    for (const Blob& line : result.Crop({0, 40, result.width, 42}).Blobs(Bright(100)))
+    for (const Blob& line : result.Crop({0, 40, result.width, 42}).Blobs(Colored()))
         shares.push_back(line.x / result.width);
     EXPECT_THAT(shares,
                 testing::UnorderedElementsAre(testing::DoubleNear(0.2, 0.02), testing::DoubleNear(0.4, 0.02),
@@ -170,7 +170,11 @@ TEST_F(CprTest, NewDataAndClearingEmptyAllFourPictures) {
         View view = ShowCpr(StraightTube());
         Draw(view, kStraightPath);
         EXPECT_THAT(Pictures(view), testing::Each(true));
+        KV_SetMPRAxisVisibility(view, false);
+        EXPECT_NEAR(view.Capture().Crop({0, 0, 300, 210}).Find(Colored()).bounds.Width(), 175, 3);  // the path
         clear(view);
+        KV_SetMPRAxisVisibility(view, false);
+        EXPECT_EQ(view.Capture().Find(Colored()).area, 0);
         EXPECT_THAT(Pictures(view), testing::Each(false));
         KV_SetLayout(view, KVECPRT3B1);  // would reconstruct a path that was left
         EXPECT_THAT(Pictures(view), testing::Each(false));

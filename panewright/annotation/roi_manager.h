@@ -23,6 +23,9 @@ constexpr bool IsAreaKind(int type) {
            type == ROIType_Polygon;
 }
 
+/// Of the curved path and its markers, which mostly lie on a white vessel.
+inline constexpr KELOGEOMETRY::Color kCurveColor{1, 0, 1};
+
 /// Files each shape under the key of its image; see `ROIStore` for the rules of searches and misses.
 class CROIManager : public ROIStore<ROIOwnerKey, KELOGEOMETRY::CROIBaseObject> {
 public:

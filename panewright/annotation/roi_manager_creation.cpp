@@ -86,6 +86,7 @@ CROIPolygon* CROIManager::CreateCurve(const ROIOwnerKey& owner, std::span<const 
         curve.CreatePolygon({points.begin(), points.end()});
         curve.SetClosedState(closed);
         curve.SetBsplineState(bspline);
+        curve.SetColor(kCurveColor);
     });
 }
 

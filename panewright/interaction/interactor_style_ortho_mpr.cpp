@@ -206,6 +206,7 @@ void CInteractorStyleOrthoMPR::BeginCPRPath(CKeloViewObject& plane, Vec3 point) 
     path->SetID(CROIManager::NewROIID());
     path->CreatePolygon({point});
     path->SetBsplineState(true);
+    path->SetColor(kCurveColor);
     for (CKeloViewObject* each : view.Panes()) {
         each->GetViewAgency()->CreatePolyline(path->GetID(), /*straight=*/false);
         ShapeDrawing(*each->GetViewAgency()).SendProperty(*path);
