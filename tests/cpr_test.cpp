@@ -171,7 +171,8 @@ TEST_F(CprTest, NewDataAndClearingEmptyAllFourPictures) {
         Draw(view, kStraightPath);
         EXPECT_THAT(Pictures(view), testing::Each(true));
         KV_SetMPRAxisVisibility(view, false);
-        EXPECT_NEAR(view.Capture().Crop({0, 0, 300, 210}).Find(Colored()).bounds.Width(), 175, 3);  // the path
+        EXPECT_NEAR(view.Capture().Crop({0, 0, 300, 210}).Find(Colored()).bounds.Width(), 175,
+                    3);  // the path
         clear(view);
         KV_SetMPRAxisVisibility(view, false);
         EXPECT_EQ(view.Capture().Find(Colored()).area, 0);

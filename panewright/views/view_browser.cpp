@@ -81,6 +81,7 @@ void CKeloViewBrowser::MatchPanesToModel() {
         pane->SetPerImageWindow(Model().HasPerImageWindow());
         pane->SetSlabThickness(Model().GetSlabThickness());
         pane->SetSlabStatisticMode(m_slabMode);
+        if (m_solidsShown) pane->Show3DROI();
     }
 }
 
@@ -181,6 +182,16 @@ void CKeloViewBrowser::GetSlabThickness(double& thickness) const {
 void CKeloViewBrowser::SetSlabStatisticMode(SlabMode mode) {
     if (m_pSeries) m_slabMode = mode;
     CKeloViewMulti::SetSlabStatisticMode(mode);
+}
+
+void CKeloViewBrowser::Show3DROI() {
+    m_solidsShown = true;
+    CKeloViewMulti::Show3DROI();
+}
+
+void CKeloViewBrowser::Hide3DROI() {
+    m_solidsShown = false;
+    CKeloViewMulti::Hide3DROI();
 }
 
 }  // namespace KELOLUMAREX

@@ -34,7 +34,10 @@ public:
     void SetSliceIndexByNearPoint(int index, const Vec3& point) override;
 
     void GetSlabThickness(double& thickness) const override;
+    // These are remembered for the panes that a later layout adds.
     void SetSlabStatisticMode(SlabMode mode) override;
+    void Show3DROI() override;
+    void Hide3DROI() override;
 
 private:
     /// The pane that the others imitate. No layout parks it.
@@ -53,6 +56,7 @@ private:
     int m_firstIndex = 0;
     std::array<int, 3> m_indexStep{1, 1, 1};  ///< +1 or -1, by `KVE_ViewOrientation`
     SlabMode m_slabMode{};
+    bool m_solidsShown = true;
 };
 
 }  // namespace KELOLUMAREX
