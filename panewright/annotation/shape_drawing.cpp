@@ -87,7 +87,7 @@ void SendPathLook(CViewAgency& agency, CGeometryObject& object) {
     auto record = LookOf<PolylinePropertyParam>(object, object.GetSolid());
     const auto* polygon = dynamic_cast<CROIPolygon*>(&object);
     record.closed = polygon && polygon->GetClosedState();
-    record.polygon = polygon != nullptr;
+    record.polygon = polygon && object.GetROIType() != ROIType_PETBed;
     agency.SetPolylineProperty(record);
 }
 
@@ -234,6 +234,8 @@ constexpr Mirror kMirrors[] = {
      SendTimed<SendCylinderPosition>},
     {ROIType_Ellipsoid, kEllipsoid, SendSolidLook<&Agency::SetEllipsoidProperty>,
      SendTimed<SendEllipsoidPosition>},
+    {ROIType_CTLocator, kRectangle, SendRectangleLook, SendRectanglePosition},
+    {ROIType_PETBed, kPolyline, SendPathLook, SendPathPosition},
 };
 
 /// Null for an object without a primitive of its own.

@@ -23,9 +23,9 @@ std::vector<double> Coordinates(const std::vector<Vec3>& points);
 /// |---|---|
 /// | `CVertex`, point | vertex |
 /// | `CLine`, line, arrow | line |
-/// | rectangle | rectangle |
+/// | rectangle, CT locator | rectangle |
 /// | circle, ellipse | ellipse |
-/// | angle, polygon, brush | polyline |
+/// | angle, polygon, brush, PET bed | polyline |
 /// | sphere | sphere, with its radius cut to whole millimetres |
 /// | cylinder, ellipsoid | the same; its box, as the render view answers it, is stored in the object |
 /// | `CText3D` | 3-D text; its box, as the render view answers it, is stored in the object |

@@ -2,6 +2,7 @@
 #include "control/series_manager.h"
 #include "control/view_manager.h"
 #include "keelbase/text.h"
+#include "localizer/view_locator.h"
 #include "mosslib/image_convertor.h"
 #include "panewright/controller.h"
 #include "views/view_object.h"
@@ -42,6 +43,15 @@ void ListInSliceBrowser(int viewId, const MED_STRUCT_SERIES* record) {
     CKeloObject::Log("LumarexController::SetViewData ViewType_SliceBrowser");
     Views().Change<CKeloSliceBrowser>(viewId, [&](auto& view) { view.SetViewData(record); });
     CKeloObject::Log("End LumarexController::SetViewData ViewType_SliceBrowser");
+}
+
+void ShowAsScout(int viewId, const MED_STRUCT_SERIES* record) {
+    CKeloObject::Log("LumarexController::SetViewData ViewType_SingleLocator");
+    VisitLocalizer(viewId, [&](CKeloViewLocator& localizer) {
+        localizer.SetLocatorImage(Series().LoadDCM(record));
+        localizer.Render(false);
+    });
+    CKeloObject::Log("End LumarexController::SetViewData ViewType_SingleLocator");
 }
 
 void ShowAsSeries(int viewId, const MED_STRUCT_SERIES* record) {
@@ -137,6 +147,7 @@ void CLumarexController::SetViewData(int viewId, MED_STRUCT_SERIES* series) {
         return series ? ShowInSingleSlice(viewId, *series) : ShowAsSeries(viewId, series);
     case ViewType_SingleVR: return ShowAsVolume(viewId, series);
     case ViewType_SliceBrowser: return ListInSliceBrowser(viewId, series);
+    case ViewType_SingleLocator: return ShowAsScout(viewId, series);
     default: return ShowAsSeries(viewId, series);
     }
 }

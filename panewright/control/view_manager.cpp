@@ -6,6 +6,7 @@
 
 #include "annotation/roi_manager.h"
 #include "annotation/roi_text_editor.h"
+#include "localizer/view_locator.h"
 #include "views/view_single_slice.h"
 
 namespace KELOLUMAREX {
@@ -95,6 +96,8 @@ void CKeloPanewright::RemoveView(int viewId, bool destroy) {
         record->id = 0;
         record->valid = false;
         window->Hide();
+        // The view that is made of this one next must not inherit a patient's scan ranges.
+        if (auto* localizer = dynamic_cast<CKeloViewLocator*>(window.get())) localizer->ClearLocatorImage();
         window->WithViewObject([](auto& view) { view.SetViewData(nullptr); });
     }
 }

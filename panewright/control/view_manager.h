@@ -257,6 +257,37 @@ public:
     void SetFusionCrossLineVisibility(int viewId, bool visible);
     bool GetAlignmentCTZEnd(int viewId, double& z);
 
+    // The localizer (view_manager_localizer.cpp).
+    int CreateLocatorView(HWND parent);
+    void InitLocalizer(int viewId, const KVS_LOCATION_CFG& config);
+    int SetLocalizerOperateCommand(int viewId, int command, int32_t parameter);
+    void ClearLocalizer(int viewId);
+    void SetScanningSeriesPos(int viewId, float position, float tiltDegrees);
+    void SetReconstructionPos(int viewId, float start, float end);
+    int AddLocationSeries(int viewId, const KVS_LOCATION_PARAM& param);
+    int RemoveLocationSeries(int viewId, const std::string& key);
+    int RemoveAllLocationSeries(int viewId);
+    int ReverseLocationSeries(int viewId, const std::string& key);
+    int ReverseLocationDirection(int viewId, const std::string& key);
+    int GetReverseLocationDirectionState(int viewId, const std::string& key);
+    int SetLocationSeriesParam(int viewId, const std::string& key, const KVS_LOCATION_PARAM& param);
+    int GetLocationSeriesParam(int viewId, const std::string& key, KVS_LOCATION_PARAM& param);
+    void SetLocationSeriesViewStyle(int viewId, const std::string& key, const KVS_LOCATION_VIEWSTYLE& style);
+    int GetLocationSeriesViewStyle(int viewId, const std::string& key, KVS_LOCATION_VIEWSTYLE& style);
+    void SetLocationSeriesStatus(int viewId, const std::string& key, const KVS_LOCATION_SERIESSTATUS& status);
+    int GetLocationSeriesStatus(int viewId, const std::string& key, KVS_LOCATION_SERIESSTATUS& status);
+    void ResetPETLocation(int viewId, const std::string& key);
+    void SetPETBedHighLight(int viewId, const std::string& key, int bed);
+    void RegisterAddLocationSeriesCallBack(int viewId, LocalizerCallback callback);
+    void RegisterCopySeriesCallBack(int viewId, LocationSeriesCallback callback);
+    void RegisterRemoveLocationSeriesCallBack(int viewId, LocationSeriesCallback callback);
+    void RegisterRemoveAllLocationSeriesCallBack(int viewId, LocalizerCallback callback);
+    void RegisterLocationSeriesParamChangedCallBack(int viewId, LocationSeriesParamCallback callback);
+    void RegisterLocationSeriesSelectedCallBack(int viewId, LocationSeriesCallback callback);
+    void RegisterPETLocationMatchCallBack(int viewId, LocationParamCallback callback);
+    void RegisterPETLocationWideChangeCallBack(int viewId, LocationParamCallback callback);
+    void RegisterLocationMoveFinishCallBack(int viewId, LocationParamCallback callback);
+
     // Cine (view_manager_cine.cpp).
     void SetCineParam(int viewId, KVE_CineMode mode, const KVS_Cine_Param& param);
     void CineRange(int viewId, int begin, int end, int step);

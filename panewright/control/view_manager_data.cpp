@@ -1,5 +1,6 @@
 #include "control/series_manager.h"
 #include "control/view_manager.h"
+#include "localizer/view_locator.h"
 #include "views/view_multi.h"
 #include "views/view_object.h"
 
@@ -18,7 +19,11 @@ void MeasureROIsAgain(CKeloViewBase& view) {
 void CKeloPanewright::SetViewData(int viewId, CKeloSeries* series) {
     Log("CKeloPanewright::SetViewData");
     Visit(viewId, [&](auto& view) {
-        view.SetViewData(series);
+        if (auto* localizer = dynamic_cast<CKeloViewLocator*>(view.GetWindow())) {
+            localizer->SetLocatorImage(series);
+        } else {
+            view.SetViewData(series);
+        }
         Log("pView->setviewdata finished !");
         view.Render(false);
         Log("succful:End CKeloPanewright::SetViewData !");

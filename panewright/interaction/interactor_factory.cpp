@@ -6,6 +6,7 @@
 #include "control/view_agency.h"
 #include "interaction/interactor_style_image.h"
 #include "interaction/interactor_style_volume.h"
+#include "localizer/interactor_style_locator.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -23,6 +24,7 @@ void AppendDefaultChain(CWindowInteractor& interactor) {
     Append<CInteractorStyleOverlay>(interactor, StyleRole::Overlay, 2);
     Append<CInteractorStyleROI>(interactor, StyleRole::ROI, 3);
     Append<CInteractorStyleROI3D>(interactor, StyleRole::ROI3D, 3);
+    Append<CInteractorStyleLocator>(interactor, StyleRole::Locator, 4);
     Append<CInteractorStyleVolume>(interactor, StyleRole::Volume, 5);
 }
 

@@ -57,9 +57,9 @@ std::span<const StyleRole> Followers(ViewMessageKind kind) {
     case VM_CursorValue:
     case VM_PixelUnitChanged: return std::span(kRoles).first(1);
     case VM_ImageIndexChanged:
-    case VM_OrientationChanged:
     case VM_ZoomChanged:
     case VM_OrientationLabelsChanged: return std::span(kRoles).first(2);
+    case VM_OrientationChanged:
     case VM_CameraChanged: return kRoles;
     default: return {};
     }

@@ -27,17 +27,24 @@ class KIT_API CText : public CGeometryObject {
 public:
     CText() : CGeometryObject(ROIType_Text2D) {}
 
+    /// UTF-8. Empty for the texts of a corner, whose content is their owner's.
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+
     /// The bottom left of the box.
     Point2D GetPosition() const { return m_position; }
+    void SetPosition(Point2D position) { m_position = position; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     /// Pixels.
     int GetFontSize() const { return m_fontSize; }
+    void SetFontSize(int pixels) { m_fontSize = pixels; }
     Color GetTextColor() const { return GetColor(); }
 
 private:
     friend class CCornerBase2D;
 
+    std::string m_text;
     int m_row = 0;
     int m_column = 0;
     Point2D m_position;

@@ -19,6 +19,7 @@
 #include "lumarex/dynamic_pet.h"
 #include "lumarex/fusion.h"
 #include "lumarex/layout.h"
+#include "lumarex/localizer.h"
 #include "lumarex/mouse.h"
 #include "lumarex/mpr.h"
 #include "lumarex/overlays.h"

@@ -1,0 +1,70 @@
+/// The mouse and the menu commands of a localizer view.
+#pragma once
+
+#include <string>
+
+#include "interaction/interactor_style.h"
+#include "panewright/localizer.h"
+
+namespace KELOLUMAREX {
+
+class CLocatorManager;
+
+/// The host's callbacks that the style raises; null is not registered.
+struct LocatorCallbacks {
+    LocalizerCallback addLocationSeries = nullptr;
+    LocationSeriesCallback copySeries = nullptr;  ///< kept, but never raised
+    LocationSeriesCallback removeLocationSeries = nullptr;
+    LocalizerCallback removeAllLocationSeries = nullptr;
+    LocationSeriesCallback locationSeriesSelected = nullptr;
+    LocationParamCallback petLocationMatch = nullptr;
+    LocationParamCallback petLocationWideChange = nullptr;
+    LocationParamCallback locationMoveFinish = nullptr;
+};
+
+/// Part of every view's chain, but idle without a manager, which only a localizer view gives it.
+///
+/// It changes no locator itself: it tells the host what the user asks for, and the host answers through the
+/// localizer's operations. The host may do anything from inside a callback, so the style remembers locators
+/// by identity alone.
+class CInteractorStyleLocator final : public CInteractorStyle {
+public:
+    CInteractorStyleLocator();
+
+    /// Null when the manager goes, which also ends the callbacks.
+    void SetLocatorManager(CLocatorManager* newManager);
+    /// Kept, without effect.
+    void SetLocatorConfig(int32_t config) { locatorConfig = config; }
+    LocatorCallbacks& Callbacks() { return callbacks; }
+    /// Forgets a drag whose release may never arrive.
+    void CancelDrag() { drag = Drag::None; }
+
+    void OnMessage(const ViewMessage& message) override;
+    void OnUICommand(UICommand command, const UICommandParam& param) override;
+    void OnWindowSize(int width, int height) override;
+
+private:
+    enum class Drag { None, Body, Edge };
+
+    void BuildContextMenu(int x, int y) override;
+    void OnLeftButtonDown() override;
+    void OnMouseMove() override;
+    void OnLeftButtonUp() override;
+
+    bool IsSelecting() const { return enabled && manager && leftAction == MouseActionCode::Selector; }
+    void ShowCursorOverLocator();
+
+    void CreateLocator();
+    void DeleteLocator();
+    void DeleteAllLocators();
+    void NotifySelected(const std::string& key, const std::string& logLine) const;
+
+    CLocatorManager* manager = nullptr;
+    int selectedIdentity;
+    Drag drag = Drag::None;
+    int draggedEdge = 0;  ///< as picked at the press: passing over another edge does not change it
+    int32_t locatorConfig = 0;
+    LocatorCallbacks callbacks;
+};
+
+}  // namespace KELOLUMAREX

@@ -1,0 +1,235 @@
+// The location series: their life, their lookup, and what the host sets and reads.
+
+#include "localizer/locator_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KELOLUMAREX {
+namespace {
+
+constexpr uint8_t kCTLocatorType = 1;
+
+/// Millimetres. A smaller change leaves the beds as they are.
+constexpr double kBedTolerance = 0.001;
+
+int NextIdentity() {
+    static int next = 0;
+    return next++;
+}
+
+/// An outline that could not be drawn must not be kept: the host would read what nobody has seen.
+bool IsDrawable(const CLocatorManager::Corners& corners) {
+    constexpr double kFarthest = 1e6;  // millimetres
+    return std::ranges::all_of(corners, [](Vec3 corner) { return Length(corner) <= kFarthest; });
+}
+
+bool NeedsNewBeds(const KVS_LOCATION_PARAM& before, const KVS_LOCATION_PARAM& after) {
+    using Param = KVS_LOCATION_PARAM;
+    return !std::ranges::all_of(
+        std::array{&Param::reconInterval, &Param::length, &Param::bedHeight, &Param::bedOverlap},
+        [&](auto field) { return std::abs(after.*field - before.*field) <= kBedTolerance; });
+}
+
+}  // namespace
+
+void CLocatorManager::SetImageGeometry(const mv_math::Matrix& imageInScanner, double width, double height) {
+    m_imageMatrix = imageInScanner;
+    m_imageWidth = width;
+    m_imageHeight = height;
+    if (m_imageCentralLine) PlaceImageCentralLine();
+}
+
+int CLocatorManager::AddLocationSeries(const KVS_LOCATION_PARAM& param) {
+    const auto existing = std::ranges::find(m_series, param.seriesID, &Series::Key);
+    if (existing != m_series.end()) return existing->Identity();
+    if (!IsDrawable(ParamToCorners(param))) return kNoLocator;
+
+    const bool isCT = param.locatorType == kCTLocatorType;
+    m_series.push_back({isCT ? std::make_unique<Locator>() : std::make_unique<PETLocator>(), {}});
+    Locator& locator = *m_series.back().locator;
+    locator.SetIdentity(NextIdentity());
+    ApplyParam(locator, param);
+    if (isCT) {
+        locator.SetHFSState(m_headFirst);
+    } else {
+        RebuildBeds(static_cast<PETLocator&>(locator), param);
+    }
+    DrawLocator(locator);
+    return locator.GetIdentity();
+}
+
+void CLocatorManager::ApplyParam(Locator& locator, const KVS_LOCATION_PARAM& param) const {
+    locator.SetCaption(param.seriesID);
+    locator.SetLocatorType(param.locatorType);
+    locator.SetTiltStatus(param.tiltStatus);
+    locator.SetReconInterval(param.reconInterval);
+    locator.SetScanningDirection(param.scanningDirection);
+    locator.CreateLocator(ParamToCorners(param));
+}
+
+void CLocatorManager::RebuildBeds(PETLocator& locator, const KVS_LOCATION_PARAM& param) const {
+    for (const auto& bed : locator.GetBed()) Drawing().EraseROI(*bed);
+    locator.SetBedHeight(param.bedHeight);
+    locator.SetBedOverlapHeigth(param.bedOverlap);
+    locator.CreateBed();
+}
+
+bool CLocatorManager::RemoveLocationSeries(int identity) {
+    const auto found = std::ranges::find(m_series, identity, &Series::Identity);
+    if (found == m_series.end()) return false;
+    EraseLocator(*found->locator);
+    m_series.erase(found);
+    return true;
+}
+
+void CLocatorManager::RemoveAllLocationSeries() {
+    for (const Series& series : m_series) EraseLocator(*series.locator);
+    m_series.clear();
+}
+
+const CLocatorManager::Series* CLocatorManager::FindSeries(int identity) const {
+    const auto found = std::ranges::find(m_series, identity, &Series::Identity);
+    return found == m_series.end() ? nullptr : &*found;
+}
+
+const CLocatorManager::Locator* CLocatorManager::FindLocatorByIdentity(int identity) const {
+    const Series* series = FindSeries(identity);
+    return series ? series->locator.get() : nullptr;
+}
+
+CLocatorManager::Locator* CLocatorManager::FindLocator(int identity) {
+    return const_cast<Locator*>(FindLocatorByIdentity(identity));
+}
+
+CLocatorManager::PETLocator* CLocatorManager::FindPETLocator(const std::string& key) {
+    const auto found = std::ranges::find(m_series, key, &Series::Key);
+    return found == m_series.end() ? nullptr : dynamic_cast<PETLocator*>(found->locator.get());
+}
+
+int CLocatorManager::FindLocationSeriesByIdentity(const std::string& key) const {
+    const auto found = std::ranges::find(m_series.rbegin(), m_series.rend(), key, &Series::Key);
+    return found == m_series.rend() ? kNoLocator : found->Identity();
+}
+
+std::string CLocatorManager::GetLocationSeriesCaption(int identity) const {
+    const Series* series = FindSeries(identity);
+    return series ? series->Key() : std::string();
+}
+
+int CLocatorManager::GetSelectedLocationSeries() const {
+    int selected = kNoLocator;
+    for (const Series& series : m_series) {
+        if (series.status.selected) selected = series.Identity();
+    }
+    return selected;
+}
+
+bool CLocatorManager::IsLocked(int identity) const {
+    const Series* series = FindSeries(identity);
+    return series && series->status.lockState != 0;
+}
+
+bool CLocatorManager::SetLocationSeriesParam(int identity, const KVS_LOCATION_PARAM& param) {
+    Locator* locator = FindLocator(identity);
+    if (!locator || !IsDrawable(ParamToCorners(param))) return false;
+    const KVS_LOCATION_PARAM before = LocatorToParam(*locator);
+    ApplyParam(*locator, param);
+    auto* pet = dynamic_cast<PETLocator*>(locator);
+    if (pet && NeedsNewBeds(before, param)) RebuildBeds(*pet, param);
+    DrawLocator(*locator);
+    return true;
+}
+
+bool CLocatorManager::GetLocationSeriesParam(int identity, KVS_LOCATION_PARAM& param) const {
+    const Locator* locator = FindLocatorByIdentity(identity);
+    if (locator) param = LocatorToParam(*locator);
+    return locator != nullptr;
+}
+
+bool CLocatorManager::SetLocationSeriesViewStyle(int identity, const KVS_LOCATION_VIEWSTYLE& style) {
+    Locator* locator = FindLocator(identity);
+    if (!locator) return false;
+    locator->SetColor(Vec3::From(style.lineColor));
+    locator->SetOpacity(style.lineOpacity);
+    locator->SetLineThickness(style.lineThickness);
+    locator->SetSelectPrecision(style.selectPrecision);
+    locator->GetCentralLine()->SetDotLine(style.centralLineShape);
+    locator->GetCaption()->SetColor(Vec3::From(style.captionColor));
+    locator->GetCaption()->SetFontSize(style.captionFontSize);
+    if (auto* pet = dynamic_cast<PETLocator*>(locator))
+        pet->SetBedHighLightColor(Vec3::From(style.bedHighlightColor));
+    DrawLocator(*locator);
+    return true;
+}
+
+bool CLocatorManager::GetLocationSeriesViewStyle(int identity, KVS_LOCATION_VIEWSTYLE& style) const {
+    const Locator* locator = FindLocatorByIdentity(identity);
+    if (!locator) return false;
+    locator->GetColor().CopyTo(style.lineColor);
+    style.lineOpacity = static_cast<float>(locator->GetOpacity());
+    style.lineThickness = locator->GetLineThickness();
+    style.selectPrecision = static_cast<float>(locator->GetSelectPrecision());
+    style.centralLineShape = locator->GetCentralLine()->GetDotLine();
+    locator->GetCaption()->GetColor().CopyTo(style.captionColor);
+    style.captionFontSize = locator->GetCaption()->GetFontSize();
+    if (const auto* pet = dynamic_cast<const PETLocator*>(locator))
+        pet->GetBedHighLightColor().CopyTo(style.bedHighlightColor);
+    return true;
+}
+
+void CLocatorManager::SetLocationSeriesStatus(const std::string& key,
+                                              const KVS_LOCATION_SERIESSTATUS& status) {
+    const auto series = std::ranges::find(m_series, key, &Series::Key);
+    if (series == m_series.end()) return;
+    series->status = status;
+    Locator& locator = *series->locator;
+    locator.SetHighLight(status.selected);
+    locator.SetCentralLineVisibility(status.centralLineVisible);
+    locator.SetDirectionIconVisibility(status.directionIconVisible);
+    locator.SetVisibility(status.visible);
+    DrawLocator(locator);
+}
+
+bool CLocatorManager::GetLocationSeriesStatus(const std::string& key,
+                                              KVS_LOCATION_SERIESSTATUS& status) const {
+    const auto series = std::ranges::find(m_series, key, &Series::Key);
+    if (series == m_series.end()) return false;
+    status = series->status;
+    status.seriesID = series->Key();
+    return true;
+}
+
+bool CLocatorManager::ReverseLocationSeries(int identity) {
+    Locator* locator = FindLocator(identity);
+    if (!locator) return false;
+    locator->SetScanningDirection(!locator->GetScanningDirection());
+    DrawLocator(*locator);
+    return true;
+}
+
+bool CLocatorManager::ReverseLocationDirection(int identity) {
+    Locator* locator = FindLocator(identity);
+    if (!locator) return false;
+    locator->SetDirectionReverseState(!locator->GetDirectionReverseState());
+    DrawLocator(*locator);
+    return true;
+}
+
+bool CLocatorManager::GetReverseLocationDirectionState(int identity) const {
+    const Locator* locator = FindLocatorByIdentity(identity);
+    return locator && locator->GetDirectionReverseState();
+}
+
+void CLocatorManager::ResetPETLocation(const std::string& key) {
+    if (PETLocator* locator = FindPETLocator(key)) DrawLocator(*locator);
+}
+
+void CLocatorManager::SetPETBedHighLight(const std::string& key, int bed) {
+    PETLocator* locator = FindPETLocator(key);
+    if (!locator) return;
+    locator->SetBedHighLight(bed);
+    DrawLocator(*locator);
+}
+
+}  // namespace KELOLUMAREX
