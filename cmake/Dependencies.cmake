@@ -14,6 +14,7 @@ find_package(ITK 5 REQUIRED)
 unset(CMAKE_MESSAGE_LOG_LEVEL)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_program(MCS_PROGRAM mcs REQUIRED)
 
 # Debian's CMake file for OpenJPEG is broken, so it too is found through pkg-config.
 pkg_check_modules(OpenJPEG REQUIRED IMPORTED_TARGET libopenjp2)

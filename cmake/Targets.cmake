@@ -16,7 +16,7 @@ function(kit_add_library name)
 
     add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${arg_OUTPUT})
-    target_include_directories(${name} PUBLIC include)
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
     target_link_libraries(${name} PUBLIC kit_api ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
@@ -64,6 +64,23 @@ function(kit_add_fuzzer name)
     endif()
 endfunction()
 
+# kit_add_assembly(<name> OUTPUT <file in the build folder> SOURCES ... [LINK assembly] [OPTIONS ...])
+#
+# A .dll or .exe for the .NET Framework 4.5.
+function(kit_add_assembly name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINK" "SOURCES;OPTIONS")
+    file(GLOB sources CONFIGURE_DEPENDS ${arg_SOURCES})
+    set(output ${PROJECT_BINARY_DIR}/${arg_OUTPUT})
+    if(arg_LINK)
+        get_target_property(reference ${arg_LINK} ASSEMBLY)
+        list(APPEND arg_OPTIONS -r:${reference} -r:System.Drawing -r:System.Windows.Forms)
+    endif()
+    add_custom_command(OUTPUT ${output} DEPENDS ${sources} ${arg_LINK} ${reference} VERBATIM
+                       COMMAND ${MCS_PROGRAM} -sdk:4.5 -optimize -warnaserror ${arg_OPTIONS} -out:${output} ${sources})
+    add_custom_target(${name} ALL DEPENDS ${output})
+    set_target_properties(${name} PROPERTIES ASSEMBLY ${output})
+endfunction()
+
 # The header-only part of Keelbase, which every library includes whether or not it links Keelbase.
 add_library(kit_api INTERFACE)
-target_include_directories(kit_api INTERFACE ${PROJECT_SOURCE_DIR}/keelbase/include)
+target_include_directories(kit_api INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/keelbase/include>)
