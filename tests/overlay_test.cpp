@@ -175,6 +175,21 @@ TEST_F(Overlays, ALoneImageIsNamedAndPlacedByItsOwnPlane) {
     EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Contains("L: 7.00mm"));
 }
 
+TEST_F(Overlays, ASingleSliceViewNamesThePatientWhoseImageItShows) {
+    Phantom second = CtPhantom(), third = CtPhantom();
+    second.tags.Set(tags::PatientName, "Second^Sue");
+    third.tags.Set(tags::PatientName, "Third^Tom");
+    third.Write(folder / "third");
+    const View view = Show(CtPhantom(), KV_CreateSingleSliceView, kSize);
+    KV_HideOverlay(view);
+
+    KV_SetSeries(view, Load(second));
+    EXPECT_EQ(Rows(view, KVEOverlayTopLeft).at(0), "Second^Sue");
+    EXPECT_FALSE(OverlayOf(view).IsVisible());
+    KV_SetViewData(view, ToUtf16(folder / "third").c_str());
+    EXPECT_EQ(Rows(view, KVEOverlayTopLeft).at(0), "Third^Tom");
+}
+
 TEST_F(Overlays, NoTextsOverlapOrLeaveTheViewEvenWithTheLongestNames) {
     UseShippedSettings();
     Phantom phantom = CtPhantom();
