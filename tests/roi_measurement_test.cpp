@@ -1,5 +1,7 @@
 // The numbers in the captions of 2-D ROIs, drawn with the mouse through the flat interface.
+#include "glasspane/opens_view.h"
 #include "roi_fixture.h"
+#include "views/view_multi.h"
 
 namespace {
 
@@ -159,6 +161,33 @@ TEST_F(ROIMeasuring, CaptionsFollowTheUnitAlsoWhileHiddenOrOnAnotherSlice) {
     KV_SetPixelUnit(view, KVEPixelUnitBase);
     KV_SetSliceIndex(view, 0);
     EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Max: 5000.00 (Hu)")));
+}
+
+TEST_F(ROIMeasuring, APETUnitThatTheViewKeptDoesNotApplyToACT) {
+    Start(PetPhantom());
+    KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
+    KV_SetSeries(view, Load(RampPhantom()));
+    ClickOut(KVEROIPoint, {At(55, 45)});
+    DragOut(KVEROIRect, At(10, 20), At(50, 40));
+    EXPECT_THAT(view.Captions(), ElementsAre("HU: 55", kRectangleCaption));
+
+    KV_SetFusionSeries(view, Load(RampPhantom()));
+    EXPECT_THAT(view.Captions().at(1), Not(HasSubstr("ml")));
+}
+
+TEST_F(ROIMeasuring, CaptionsFollowCouchRemovalInAComposite) {
+    Phantom body = CtPhantom();
+    body.spacing = {8, 8, 2};
+    body.CenterOn({});
+    body.value = [](const Voxel&) { return 1000; };
+    view = Show(body, KV_CreateBrowser, kSize);
+    KV_SetLayout(view, KVEBrowser1x1);
+    const COpensView& pane = *dynamic_cast<CKeloViewMulti&>(view.Object()).Panes().at(0)->GetRenderView();
+    DragOut(KVEROIRect, {140, 205}, {180, 225});
+    ASSERT_THAT(pane.GetShownCaptions(), ElementsAre(HasMean("1000.00")));
+
+    KV_EliminateBedplate(view);
+    EXPECT_THAT(pane.GetShownCaptions(), ElementsAre(HasSubstr("Mean: -")));
 }
 
 TEST_F(ROIMeasuring, CaptionsFollowTheSlab) {

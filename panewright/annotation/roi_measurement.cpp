@@ -104,6 +104,9 @@ std::string FormatAngle(const CROIBaseObject& angle) {
     return "Angle :" + CutNumber(hasArms ? KeloMath::AngleBetween(first, second) : 0, 1) + " Degree";
 }
 
+ValueScale::ValueScale(const CKeloSeries* series, KVE_PixelWWWLUnit viewUnit)
+    : series(series), unit(IsOfKind(series, IMG_SOURCE_PET) ? viewUnit : KVEPixelUnitBase) {}
+
 std::string FormatPointValue(double value, ValueScale scale) {
     if (scale.unit == KVEPixelUnitBase) {
         return (IsOfKind(scale.series, IMG_SOURCE_CT) ? "HU: " : "") +

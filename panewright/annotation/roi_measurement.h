@@ -28,8 +28,11 @@ std::string FormatAngle(const KELOGEOMETRY::CROIBaseObject& angle);
 
 /// How the stored values of a series are shown.
 struct ValueScale {
-    const CKeloSeries* series = nullptr;
-    KVE_PixelWWWLUnit unit = KVEPixelUnitBase;
+    /// Only PET takes the unit: a view keeps the one it had when it goes on to another modality.
+    ValueScale(const CKeloSeries* series, KVE_PixelWWWLUnit viewUnit = KVEPixelUnitBase);
+
+    const CKeloSeries* series;
+    KVE_PixelWWWLUnit unit;
 };
 
 /// "HU: -7", a bare whole number where the series is not CT, or "SUV: 2.3(g/ml)" in any converted unit.
