@@ -93,6 +93,15 @@ TEST_F(Cine, ARunWhoseSeriesWasClearedCanStillBeStopped) {
     EXPECT_TRUE(TakesInput());
 }
 
+TEST_F(Cine, ARunDoesNotComeBackWithARevivedView) {
+    KV_CineStart(view);
+    Play(2);
+    KV_RemoveView(view);
+    view = Show(CtPhantom());
+    EXPECT_THAT(Play(2), ElementsAre(0, 0));
+    EXPECT_TRUE(TakesInput());
+}
+
 TEST_F(Cine, TheHostMayStartTheNextRunWhenItHearsOfTheEnd) {
     KV_SetStatusNotifyCallBack(view, [](KVE_StatusNotify kind, int viewId, uint64_t, uint64_t) {
         if (kind != KVE_Status_CineFinished) return;

@@ -98,7 +98,10 @@ void CKeloPanewright::RemoveView(int viewId, bool destroy) {
         window->Hide();
         // The view that is made of this one next must not inherit a patient's scan ranges.
         if (auto* localizer = dynamic_cast<CKeloViewLocator*>(window.get())) localizer->ClearLocatorImage();
-        window->WithViewObject([](auto& view) { view.SetViewData(nullptr); });
+        window->WithViewObject([](auto& view) {
+            view.SetViewData(nullptr);
+            view.CineStop();  // the host has no id left to stop it by
+        });
     }
 }
 
