@@ -120,7 +120,7 @@ TEST_F(PlainView, TheImagePropertyMakesASecondViewAlike) {
         KV_SetSliceIndex(view, 7);
     }
     KV_SetWWWL(first, 700, 300);
-    KV_SetLookupTable(first, KVELUTHotIron);
+    KV_SetLookupTable(first, KVELUTBWInverse);  // also whitens the corners that the turn uncovers
     KV_SetImageFilter(first, KVEFilterGauss);
     KV_SetOpacityMode(first, KVEOpacityLog);
     KV_Rotate(first, 20);

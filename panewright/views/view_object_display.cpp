@@ -112,7 +112,8 @@ void CKeloViewObject::GetImageProperty(KVS_Status_ImageProperty& property) {
 }
 
 void CKeloViewObject::SetImageProperty(const KVS_Status_ImageProperty& property) {
-    Change(SeriesAgency(), &CViewAgency::SetImageProperty, property);
+    if (!Change(SeriesAgency(), &CViewAgency::SetImageProperty, property)) return;
+    SetBackgroundColor(PackColor(GetViewAgency()->GetLookupTableRGB().table[0]));
     UpdateWindowTexts();
 }
 
