@@ -166,6 +166,7 @@ void CKeloViewObject::SetMPRCoordinate(const mv_math::Matrix& frame) {
 
 void CKeloViewObject::ChangeResampleInterval(double delta) {
     Change(SeriesAgency(), &CViewAgency::ChangeResampleInterval, delta);
+    UpdateROIStatistics();  // a slab is made of other samples now
 }
 
 void CKeloViewObject::InitResliceView() {
