@@ -116,6 +116,15 @@ TEST_F(AlignmentTest, SphereFindsTheSourceNearTheClick) {
     EXPECT_EQ(spheresIn(kAxialPane) + spheresIn(kSagittalPane), 0u);
 }
 
+TEST_F(AlignmentTest, SphereOverEvenValuesReportsItsOwnCentre) {
+    Start(PetPhantom());
+    view.Click({10, 10});
+    KV_CreateROI(view, KVEROI3DAlignment);
+    view.Click(PixelOf({-15, 20, -10}, CameraOf(kAxialPane), Pane(kAxialPane).GetViewRect()));
+    const auto sphere = view.Statuses(KVE_Status_AlignmentSphere).at(0).As<KVS_Status_AlignmentSphere>();
+    EXPECT_THAT(Vec3::From(sphere.center), IsNear({-15, 10, 20}, 0.3));
+}
+
 TEST_F(AlignmentTest, TellsWhereTheSeriesEnds) {
     double z = -1;
     EXPECT_FALSE(KV_GetAlignmentCTZEnd(Open(KV_CreateAlignmentView), z));

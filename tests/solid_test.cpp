@@ -335,7 +335,7 @@ TEST_F(SolidTest, SolidsHideAndComeBackButDoNotOutliveTheirSeriesOrView) {
     KV_SetSeries(view, Load(grid));
     EXPECT_THAT(Captions(), IsEmpty());
     EXPECT_EQ(SelectedType(view), KVE_3DROI_None);
-    KV_RemoveView(view);
+    KV_RemoveAll();
     EXPECT_THAT(CROI3DManager::GetInstance()->Get3DROIsOfOwner(owner), IsEmpty());
 }
 

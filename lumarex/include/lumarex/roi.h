@@ -42,7 +42,7 @@ KIT_API void KV_RemoveSelected3DROI(int viewId);
 /// Deletes every solid.
 KIT_API void KV_RemoveAll3DROI(int viewId);
 
-/// Copies the selected solids.
+/// Copies the selected solids 15 pixels up and right, and selects the copies.
 KIT_API void KV_CopySelected3DROI(int viewId);
 
 /// Shows the solids.
@@ -51,20 +51,21 @@ KIT_API void KV_Show3DROI(int viewId);
 /// Hides the solids.
 KIT_API void KV_Hide3DROI(int viewId);
 
-/// Colours the selected solid.
+/// Colours the selected solids, and those made from now on.
 KIT_API void KV_SetSelected3DROIColor(int viewId, KVS_RGB color);
 
 /// Reads the selected solid's colour.
 KIT_API void KV_GetSelected3DROIColor(int viewId, KIT_REF(KVS_RGB) color);
 
-/// Resizes the selected solid by the member for its type.
+/// Resizes the selected solid by the member for its type. Nothing while several are selected, or for a size
+/// that is not above 0 and at most 100 m.
 KIT_API void KV_SetSelected3DROIProperty(int viewId, KVS_3DROI_Property property);
 
 /// Reads the selected solid's type and size.
 KIT_API void KV_GetSelected3DROIProperty(int viewId, KIT_REF(KVE_3DROI_Type) type,
                                          KIT_REF(KVS_3DROI_Property) property);
 
-/// Reads the selected solid's type.
+/// Reads the selected solid's type; `KVE_3DROI_None` without one.
 KIT_API void KV_GetSelected3DROIType(int viewId, KIT_REF(KVE_3DROI_Type) type);
 
 KIT_END_C
