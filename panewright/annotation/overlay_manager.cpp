@@ -132,7 +132,7 @@ std::optional<std::string> COverlayManager::FirstText(KVE_OverlayTextInterMode m
 std::optional<std::string> COverlayManager::FirstWindowText(KVE_OverlayTextInterMode mode) const {
     int width = 0, level = 0;
     agency_.GetWWWL(width, level);
-    if (view_.GetSeries() && view_.GetModality() == ViewModality::PET) {
+    if (view_.GetSeries() && view_.GetImageKind() == ViewModality::PET) {
         if (mode == KVEOverlayModeSUVType) return GetPixelUnitName(view_.GetPixelUnit());
         if (mode == KVEOverlayModeDose)
             return DoseText(width, level, view_.GetSeries(), view_.GetPixelUnit(), "~");

@@ -100,11 +100,11 @@ void CViewAgency::SetUpdateRate(double rate) {
     Send(ViewCommand::SetUpdateRate, rate);
 }
 
-void CViewAgency::PrepareView() {
+void CViewAgency::SendCommand24() {
     Send(ViewCommand::PrepareView);
 }
 
-void CViewAgency::MarkResultView() {
+void CViewAgency::SendCommand147() {
     Send(ViewCommand::MarkResultView);
 }
 

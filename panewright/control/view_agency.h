@@ -87,15 +87,15 @@ public:
     void SetImageTiling(int tiles);
     void SetRenderTypeGeneral();
     void SetRenderTypeReslice();
-    /// Only remembered: `EnterVolumeRendering` tells the render view.
+    /// Only remembered: `SendCommand139` tells the render view.
     void SetRenderTypeVR();
 
     // Hints to the render view.
     void RequestRender();
     void EndRender();
     void SetUpdateRate(double rate);
-    void PrepareView();
-    void MarkResultView();
+    void SendCommand24();  ///< ViewCommand::PrepareView
+    void SendCommand147();  ///< ViewCommand::MarkResultView
 
     // Decorations.
     void ShowSelectionBox(bool show);
@@ -206,8 +206,8 @@ public:
     ValueRange GetValueRange();
 
     // Volume rendering.
-    void EnterVolumeRendering();
-    void FitVolume();
+    void SendCommand139();  ///< enters volume rendering
+    void SendCommand140();  ///< fits the whole volume, with room to turn
     /// These three turn by degrees and post the labels: the first two about the screen's vertical axis, the
     /// third about its horizontal one.
     void VolumeWheelStep(double degrees);

@@ -73,10 +73,10 @@ void CViewAgency::AdjustWWWL(int dx, int dy) {
 }
 
 CViewAgency::Window CViewAgency::DragWindow(int dx, int dy) const {
-    if (view_->GetModality() == ViewModality::PET) {
+    if (view_->GetImageKind() == ViewModality::PET) {
         return DragPETWindow(window_, view_->GetSeries(), view_->GetPixelUnit(), dx, dy);
     }
-    if (view_->GetModality() == ViewModality::NM) {
+    if (view_->GetImageKind() == ViewModality::NM) {
         // Counts are shown from zero upwards, so the level follows the width.
         const float width = std::max(0.0f, window_.width + kNMWidthPerPixel * dy);
         return {ClampedCast(width), ClampedCast(width * 0.5 + 0.5)};

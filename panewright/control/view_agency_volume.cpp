@@ -22,11 +22,11 @@ int AxisAcross(KVE_ViewOrientation orientation) {
 
 }  // namespace
 
-void CViewAgency::EnterVolumeRendering() {
+void CViewAgency::SendCommand139() {
     Send(ViewCommand::EnterVolumeRendering);
 }
 
-void CViewAgency::FitVolume() {
+void CViewAgency::SendCommand140() {
     Send(ViewCommand::FitVolume);
 }
 

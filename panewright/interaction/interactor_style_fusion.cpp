@@ -40,7 +40,7 @@ void CInteractorStyleFusion::OnMessage(const ViewMessage& message) {
 
 void CInteractorStyleFusion::OnWindowChanged(CKeloViewObject& source, const ViewMessage& message) const {
     view.FollowWindowOf(source);
-    if (source.GetModality() != ViewModality::PET) ReportWindow(message);
+    if (source.GetImageKind() != ViewModality::PET) ReportWindow(message);
 }
 
 void CInteractorStyleFusion::OnFusionWindowChanged(CKeloViewObject& source,

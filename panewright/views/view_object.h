@@ -76,7 +76,7 @@ public:
     CKeloSeries* GetFusionSeries() const override { return m_pFusionSeries; }
     /// The text of a DICOM tag of the series; null without a series.
     const char* GetSeriesInformation(uint16_t group, uint16_t element) const;
-    ViewModality GetModality() const { return m_nModality; }
+    ViewModality GetImageKind() const { return m_nModality; }
     /// Which plane of its composite this view shows; -1 when it is not such a pane.
     int GetPlaneNumber() const { return m_nPlaneNumber; }
     void SetPlaneNumber(int plane) { m_nPlaneNumber = plane; }

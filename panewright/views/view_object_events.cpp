@@ -169,7 +169,7 @@ void CKeloViewObject::SetMouseAction(UICommand command, const UICommandParam& pa
         if (m_pRenderView->GetViewType() == VIEW_TYPE_VOLUME) return;
         GetViewAgency()->SetRenderTypeVR();
         return LoadOverlay(true);
-    case UICommand::PrepareView: return GetViewAgency()->PrepareView();
+    case UICommand::PrepareView: return GetViewAgency()->SendCommand24();
     default: return m_pInteractor->OnUICommand(command, param);
     }
 }

@@ -22,15 +22,15 @@ void CKeloViewObject::SetVRLOD(double detail) {
 }
 
 void CKeloViewObject::SendCommand139() {
-    Change(SeriesAgency(), &CViewAgency::EnterVolumeRendering);
+    Change(SeriesAgency(), &CViewAgency::SendCommand139);
 }
 
 void CKeloViewObject::SendCommand140() {
-    Change(SeriesAgency(), &CViewAgency::FitVolume);
+    Change(SeriesAgency(), &CViewAgency::SendCommand140);
 }
 
 void CKeloViewObject::SendCommand147() {
-    if (CViewAgency* agency = GetViewAgency()) agency->MarkResultView();
+    if (CViewAgency* agency = GetViewAgency()) agency->SendCommand147();
 }
 
 void CKeloViewObject::ResetVRCoordinate() {
