@@ -94,7 +94,7 @@ public:
     void RequestRender();
     void EndRender();
     void SetUpdateRate(double rate);
-    void SendCommand24();  ///< ViewCommand::PrepareView
+    void SendCommand24();   ///< ViewCommand::PrepareView
     void SendCommand147();  ///< ViewCommand::MarkResultView
 
     // Decorations.

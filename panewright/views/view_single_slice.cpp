@@ -14,7 +14,8 @@ std::string IdentityOf(const CKeloSeries* series) {
     if (!series) return "";
     const Med_ImageHeader& header = series->GetImageAt(0)->GetImageHeader()->header;
     std::string identity(series->GetSeriesID());
-    for (const auto tag : {MED_TAG_PatientName, MED_TAG_PatientID, MED_TAG_StudyInstanceUID, MED_TAG_Modality}) {
+    for (const auto tag :
+         {MED_TAG_PatientName, MED_TAG_PatientID, MED_TAG_StudyInstanceUID, MED_TAG_Modality}) {
         identity.append("\n").append(TagText(header, tag));
     }
     return identity;

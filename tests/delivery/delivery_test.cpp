@@ -39,7 +39,8 @@ TEST_F(Delivery, ACHostBuildsThroughPkgConfig) {
 
 TEST_F(Delivery, ACppHostBuildsThroughCMakeAndFindsTheDataFiles) {
     InstallAndMove();
-    Run("cmake -S \"$SOURCE/tests/delivery/cmake_host\" -B build -G Ninja -DCMAKE_PREFIX_PATH=$PWD/kit; ninja -C build");
+    Run("cmake -S \"$SOURCE/tests/delivery/cmake_host\" -B build -G Ninja -DCMAKE_PREFIX_PATH=$PWD/kit; "
+        "ninja -C build");
     EXPECT_EQ(Run("build/host"), "red");
     std::filesystem::remove_all(folder / "kit/lib/lumarex/Data");
     EXPECT_EQ(Run("build/host"), "grey");
@@ -47,14 +48,16 @@ TEST_F(Delivery, ACppHostBuildsThroughCMakeAndFindsTheDataFiles) {
 
 TEST_F(Delivery, TheInstalledHeadersNeedNothingElse) {
     InstallAndMove();
-    Run("find kit/include -name '*.h' | sed 's/.*/#include \"&\"/' | c++ -std=c++20 -I. -Ikit/include -fsyntax-only -xc++ -");
+    Run("find kit/include -name '*.h' | sed 's/.*/#include \"&\"/' | c++ -std=c++20 -I. -Ikit/include "
+        "-fsyntax-only -xc++ -");
 }
 
 TEST_F(Delivery, TheLibrariesExportWhatTheirHeadersDeclare) {
     struct Case {
         std::string library, headers, count;
     };
-    for (const auto& [library, headers, count] : {Case{"Lumarex", "lumarex", "206\n"}, {"PymDll", "pymdll", "86\n"}}) {
+    for (const auto& [library, headers, count] :
+         {Case{"Lumarex", "lumarex", "206\n"}, {"PymDll", "pymdll", "86\n"}}) {
         Run("nm -D --defined-only -j \"$BUILD/lib/lib" + library + ".so\" >exports");
         EXPECT_EQ(Run("wc -l <exports"), count);
         EXPECT_EQ(Run("for name in $(cat exports); do grep -rqw $name \"$SOURCE/" + headers +

@@ -50,7 +50,8 @@ private:
     void Fill(uint8_t& byte) { byte = Percent(50) ? Between(0, 2) : Between(0, 255); }
     void Fill(uint16_t& word) { word = Any<int>(); }
     void Fill(int& number) {
-        number = Percent(4) ? From({INT_MIN, INT_MAX, -1, 65536, -100000}) : Between(0, From({2, 8, 35, 500}));
+        number =
+            Percent(4) ? From({INT_MIN, INT_MAX, -1, 65536, -100000}) : Between(0, From({2, 8, 35, 500}));
     }
     void Fill(double& number) {
         number = Percent(3) ? From<double>({NAN, INFINITY, -INFINITY, 1e300, -1e30, 1e-300, 1e9})
@@ -59,7 +60,7 @@ private:
     void Fill(float& number) { number = static_cast<float>(Any<double>()); }
     void Fill(std::string& key) { key = From({"a", "a", "b", "c", ""}); }
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void Fill(Enum& code) { code = static_cast<Enum>(Any<int>()); }
     template <class T, size_t N>
     void Fill(std::array<T, N>& items) {
@@ -72,7 +73,9 @@ private:
 
     void Fill(KVE_Layout& layout) { layout = static_cast<KVE_Layout>(Between(-1, 32)); }
     void Fill(KVE_ROIType& type) { type = static_cast<KVE_ROIType>(Between(-1, 19)); }
-    void Fill(KVE_MouseButton& button) { button = static_cast<KVE_MouseButton>(From({0, 0, 0, 1, 2, 3, -1})); }
+    void Fill(KVE_MouseButton& button) {
+        button = static_cast<KVE_MouseButton>(From({0, 0, 0, 1, 2, 3, -1}));
+    }
     void Fill(KVS_RGB& color) { FillAs<uint8_t>(color); }
     void Fill(KVS_MPR_AxisViewStyle& style) { FillAs<uint8_t>(style); }
     void Fill(KVS_LookupTable& table) { FillAs<uint8_t>(table); }
@@ -95,8 +98,9 @@ private:
         FillAs<float>(cine.vr);
     }
     void Fill(KVS_OverlayText& text) {
-        FillEach(text.ID, text.Alignment, text.Row, text.Column, text.TextSource, text.Prefix, text.Suffix, text.Middle,
-                 text.Red, text.Size, text.Group, text.Element, text.bInteractive, text.Mode, text.Region);
+        FillEach(text.ID, text.Alignment, text.Row, text.Column, text.TextSource, text.Prefix, text.Suffix,
+                 text.Middle, text.Red, text.Size, text.Group, text.Element, text.bInteractive, text.Mode,
+                 text.Region);
     }
     void Fill(KVS_DynamicPETView& view) { FillAs<int>(view); }
     void Fill(KVS_Status_DynamicPETImageKey& key) { FillAs<int>(key); }
@@ -107,12 +111,13 @@ private:
     void Fill(KVS_LOCATION_CFG& config) { FillEach(config.localizerConfig, config.showScanningLine); }
     void Fill(KVS_LOCATION_VIEWSTYLE& style) {
         FillEach(style.lineColor[0], style.lineThickness, style.lineOpacity, style.captionFontSize,
-                 style.captionColor[1], style.bedHighlightColor[2], style.centralLineShape, style.selectPrecision);
+                 style.captionColor[1], style.bedHighlightColor[2], style.centralLineShape,
+                 style.selectPrecision);
     }
     void Fill(KVS_LOCATION_PARAM& param) {
-        FillEach(param.seriesID, param.locatorType, param.scanningDirection, param.tiltStatus, param.tiltAngle,
-                 param.position, param.length, param.reconInterval, param.centerX, param.centerY, param.width,
-                 param.bedHeight, param.bedOverlap);
+        FillEach(param.seriesID, param.locatorType, param.scanningDirection, param.tiltStatus,
+                 param.tiltAngle, param.position, param.length, param.reconInterval, param.centerX,
+                 param.centerY, param.width, param.bedHeight, param.bedOverlap);
     }
     void Fill(KVS_LOCATION_SERIESSTATUS& status) {
         FillEach(status.seriesID, status.seriesState, status.visible, status.lockState, status.selected,

@@ -1,6 +1,7 @@
 // A careless host and an impatient user. Nothing is expected of the viewer but that it survives them.
 //
-// WALK_SEED and WALK_STEPS choose another walk or a longer one; WALK_TRACE prints each step before it is taken.
+// WALK_SEED and WALK_STEPS choose another walk or a longer one; WALK_TRACE prints each step before it is
+// taken.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,16 +20,21 @@ using windowing::GestureEvent;
 using windowing::MouseEvent;
 
 constexpr int (*kCreators[])(HWND) = {
-    KV_CreateView2,       KV_CreateSingleSliceView, KV_CreateSingleVRView, KV_CreateBrowser,
-    KV_CreateSliceBrowser, KV_CreateOrthoMPR,        KV_CreateVRMPR,        KV_CreateViewCPR,
-    KV_CreateLocatorView, KV_CreateDynamicPETBrowser, KV_CreateAlignmentView, KV_CreateFusionView,
+    KV_CreateView2,        KV_CreateSingleSliceView,   KV_CreateSingleVRView,  KV_CreateBrowser,
+    KV_CreateSliceBrowser, KV_CreateOrthoMPR,          KV_CreateVRMPR,         KV_CreateViewCPR,
+    KV_CreateLocatorView,  KV_CreateDynamicPETBrowser, KV_CreateAlignmentView, KV_CreateFusionView,
 };
 
 /// Not called with arbitrary arguments: they pass memory between host and viewer, cost in proportion to an
 /// argument, or would end every view too often.
 bool NeedsCare(std::string_view name) {
-    constexpr std::string_view kNames[] = {"KV_CaptureView", "KV_MoveView", "KV_CreateView", "KV_RemoveAll",
-                                           "KV_RemoveAllView", "KV_SetFusionMatrix", "KV_GetDynamicPETROIStatisticsData"};
+    constexpr std::string_view kNames[] = {"KV_CaptureView",
+                                           "KV_MoveView",
+                                           "KV_CreateView",
+                                           "KV_RemoveAll",
+                                           "KV_RemoveAllView",
+                                           "KV_SetFusionMatrix",
+                                           "KV_GetDynamicPETROIStatisticsData"};
     return name.starts_with("KV_Load") || name.starts_with("KV_Release") ||
            std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
@@ -54,8 +60,9 @@ protected:
         Phantom oblique = Shrunk(MrPhantom(), 3);
         oblique.patientPosition = "FFDL";
         oblique.rowDirection = {0.8, 0, 0.6};
-        for (const Phantom& phantom : {Shrunk(CtPhantom(), 9), Shrunk(PetPhantom(), 6), Shrunk(PetPhantom(), 4),
-                                       Shrunk(NmPhantom(), 2), oblique, ScoutPhantom(), ScoutPhantom(ScoutView::Lateral)}) {
+        for (const Phantom& phantom :
+             {Shrunk(CtPhantom(), 9), Shrunk(PetPhantom(), 6), Shrunk(PetPhantom(), 4),
+              Shrunk(NmPhantom(), 2), oblique, ScoutPhantom(), ScoutPhantom(ScoutView::Lateral)}) {
             m_series.push_back(Load(phantom));
         }
         Shrunk(CtPhantom(), 5).Write(folder / "walk");
@@ -63,7 +70,9 @@ protected:
 #define FLAT_FUNCTION(name) Learn(#name, name);
 #include "flat_functions.inc"
     }
-    ~RandomWalk() override { KV_RemoveAll(); }
+    ~RandomWalk() override {
+        KV_RemoveAll();
+    }
 
     void Step() {
         const int roll = m_dice.Between(0, 999);
@@ -97,7 +106,8 @@ private:
     T Argument(std::vector<std::shared_ptr<void>>& records) {
         using Target = std::remove_cvref_t<std::remove_pointer_t<T>>;
         const auto keep = [&](auto value) {
-            return static_cast<decltype(value)*>(records.emplace_back(std::make_shared<decltype(value)>(value)).get());
+            return static_cast<decltype(value)*>(
+                records.emplace_back(std::make_shared<decltype(value)>(value)).get());
         };
         if constexpr (std::is_pointer_v<T>) {
             if (m_dice.Percent(3)) return nullptr;
@@ -153,7 +163,9 @@ private:
 
     void Resize(int view) {
         Trace("resize");
-        const auto extent = [&] { return m_dice.Percent(90) ? m_dice.Between(60, 160) : m_dice.Between(-2, 4); };
+        const auto extent = [&] {
+            return m_dice.Percent(90) ? m_dice.Between(60, 160) : m_dice.Between(-2, 4);
+        };
         KV_MoveView(view, m_dice.Any<int>(), m_dice.Any<int>(), extent(), extent());
     }
 
@@ -168,7 +180,8 @@ private:
         KV_ShowView(view);
         if (m_dice.Percent(70)) KV_SetStatusNotifyCallBack(view, Callback(StatusCallback{}));
         if (m_dice.Percent(10)) return;
-        KV_SetLayout(view, m_dice.From({KVEBrowser2x2, KVEOrthoMPR2x2, KVECPR2x2, KVEDynamicPET2x2, KVEFusion2x2}));
+        KV_SetLayout(view,
+                     m_dice.From({KVEBrowser2x2, KVEOrthoMPR2x2, KVECPR2x2, KVEDynamicPET2x2, KVEFusion2x2}));
         KV_SetSeries(view, m_dice.From(m_series));
         KV_SetFusionSeries(view, m_series[1]);
         MED_STRUCT_DYNAMICPETDATASETS frames{2, &m_series[1]};
@@ -224,12 +237,13 @@ private:
         if (roll < 85) {
             const uint32_t key = m_dice.From({8, 13, 27, 33, 34, 35, 37, 38, 39, 40, 46, 67, 86, 229});
             Trace("key " + std::to_string(key));
-            windowing::testing::Send(window, windowing::KeyEvent{m_dice.Percent(50), key, {false, m_dice.Percent(50)}});
+            windowing::testing::Send(
+                window, windowing::KeyEvent{m_dice.Percent(50), key, {false, m_dice.Percent(50)}});
         } else if (roll < 90) {
             Trace("gesture");
             windowing::testing::Send(window, GestureEvent{GestureEvent::Kind(m_dice.Between(0, 4)),
-                                                          GestureEvent::Phase(m_dice.Between(0, 2)), m_pointer,
-                                                          1.0 * m_dice.Between(1, 200)});
+                                                          GestureEvent::Phase(m_dice.Between(0, 2)),
+                                                          m_pointer, 1.0 * m_dice.Between(1, 200)});
         } else {
             ChooseFromMenu(window);
         }
@@ -237,12 +251,15 @@ private:
 
     void UseMouse(windowing::Window& window) {
         using enum MouseEvent::Kind;
-        MouseEvent event{m_dice.From({Move, Move, Move, Move, Move, Down, Down, Down, Wheel, DoubleClick, Leave})};
+        MouseEvent event{
+            m_dice.From({Move, Move, Move, Move, Move, Down, Down, Down, Wheel, DoubleClick, Leave})};
         if (event.kind == Move) {
             const int reach = m_dice.From({3, 3, 20, 20, 0});
             const Size size = window.GetClientSize();
-            m_pointer = reach ? Point{m_pointer.x + m_dice.Between(-reach, reach), m_pointer.y + m_dice.Between(-reach, reach)}
-                              : Point{m_dice.Between(-5, size.width + 5), m_dice.Between(-5, size.height + 5)};
+            m_pointer = reach
+                            ? Point{m_pointer.x + m_dice.Between(-reach, reach),
+                                    m_pointer.y + m_dice.Between(-reach, reach)}
+                            : Point{m_dice.Between(-5, size.width + 5), m_dice.Between(-5, size.height + 5)};
         } else if (event.kind == Wheel) {
             event.wheelDelta = m_dice.From({windowing::kWheelStep, -windowing::kWheelStep});
         } else if (event.kind != Leave) {
