@@ -267,6 +267,63 @@ TEST_F(DynamicPETGroups, PanesThatWereCoveredShowTheGroupAfterwards) {
     EXPECT_THAT(CaptionsIn(3), ElementsAre("ROI0"));
 }
 
+TEST_F(DynamicPETGroups, ROIsOutlastAStudyButNotThePatientOrTheView) {
+    GiveStudy();
+    Propagate();
+    ClickOut(KVEROILength, {{40, 150}, {120, 150}});
+    KV_CreateROI(view, KVEROI3DSphere);
+    view.Click({180, 100});
+    KV_ClearViewData(view);
+
+    // The same patient, further along the table.
+    Phantom again = Frame(3);
+    again.origin.z = 300;
+    Give({again});
+    KV_SetPlotType(view, KVEDynamicPETFrame);
+    KV_Show3DROI(view);
+    EXPECT_THAT(Curve(&Value::mean), Is({3.1, 3.2, 3.3, 3.4, 3.5}));
+    UseSelector();
+    view.Drag({120, 150}, {160, 150});
+    EXPECT_THAT(CaptionsIn(0), testing::UnorderedElementsAre("ROI0", "Length:30.0 mm"));
+
+    again.tags.Set(tags::PatientID, "PH002");
+    Give({again});
+    EXPECT_EQ(StoredROIs(), 0u);
+    EXPECT_THAT(CaptionsIn(0), IsEmpty());
+    EXPECT_THAT(Last<Property>(KVE_Status_DynamicPETROIRemoved), FieldsAre(0, StrEq("ROI0")));
+
+    Propagate();
+    KV_RemoveView(view);  // The next browser is made of this one.
+    EXPECT_EQ(StoredROIs(), 0u);
+}
+
+TEST_F(DynamicPETGroups, AnImageThatTwoPanesShowIsEditedInBoth) {
+    GiveStudy();
+    KV_SetPlotType(view, KVEDynamicPETFrame);
+    KV_SetCineParam(view, KVECineDynamicPETLocation, {});
+    KV_CineStart(view);
+    KV_CinePause(view);
+    KV_CineBackward(view);
+    DragOut(KVEROIRect, {42, 42}, {82, 82});
+    KV_CineForward(view);
+    KV_CineBackward(view);
+    KV_ShowROI(view);
+    view.Drag({60, 65}, {160, 115});
+    EXPECT_TRUE(Outlines()[1].Contains({160, 130}));
+    view.Key(windowing::kKeyDelete);
+    EXPECT_THAT(Outlines(), Each(Rect{}));
+}
+
+TEST_F(DynamicPETGroups, ASolidComesAndGoesWithItsFrame) {
+    GiveStudy();
+    KV_CreateROI(view, KVEROI3DSphere);
+    view.Click({100, 100});
+    KV_MoveToNextSeries(view);
+    EXPECT_THAT(CaptionsIn(0), IsEmpty());
+    KV_MoveToPriorSeries(view);
+    EXPECT_THAT(CaptionsIn(0), SizeIs(1));
+}
+
 TEST_F(DynamicPETGroups, TheHostMayEndTheViewFromAnyGroupReport) {
     GiveStudy();
     DragOut(KVEROIRect, {42, 42}, {82, 82});

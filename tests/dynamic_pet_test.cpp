@@ -215,6 +215,15 @@ TEST_F(DynamicPETCine, TheFrameRateSetsThePace) {
     }
 }
 
+TEST_F(DynamicPETCine, ARunCoversAStudyThatComesMeanwhile) {
+    Choose(KVECineDynamicPETTime, 30);
+    KV_CineEnableCyclePlay(view, true);
+    KV_CineStart(view);
+    Play(0, 3);
+    Give({Frame(0), Frame(1), Frame(2)});
+    EXPECT_THAT(Play(0, 4), ElementsAre(10, 20, 0, 10));
+}
+
 TEST_F(DynamicPETCine, AnInverseRunCountsDownAndStepsOnlyWhilePaused) {
     Choose(KVECineDynamicPETTime, 30);
     KV_CineEnableCyclePlay(view, true);

@@ -214,6 +214,49 @@ TEST_F(FusionTest, NewDataAndRevivedPanesJoinTheOthers) {
     EXPECT_EQ(view.Capture().Find(Near({0, 0, 0}, 0)).area, 4 * kPaneSize.width * kPaneSize.height);
 }
 
+TEST_F(FusionTest, ASlabIsTheSameInAllSlicePanesAlsoInThoseFilledLater) {
+    KV_SetSeries(view, Load(Ct()));
+    KV_SetSliceIndex(view, 8);  // 11 mm from the lesion's centre
+    KV_SetSlabThickness(view, 30);
+    KV_SetLayout(view, KVEFusion2x2);
+    KV_SetFusionSeries(view, Load(Pet()));
+    ExpectOneLesion();
+
+    KV_SetSlabStatisticMode(view, static_cast<int>(SlabMode::Minimum));
+    GoTo(kLesionInWorld);
+    KV_SetLayout(view, KVEBrowser1x1);
+    KV_SetLayout(view, KVEFusion2x2);
+    KV_ShowSelectionBox(view, false);
+    const auto showsLesion = [&](int pane) {
+        return view.Capture().Crop(Pane(pane).GetViewRect()).Find(Bright(100)).area > 0;
+    };
+    for (const int pane : {kCTPane, kPETPane, kFusedPane}) EXPECT_FALSE(showsLesion(pane)) << pane;
+    KV_SetSlabThickness(view, 0);
+    ExpectOneLesion();
+}
+
+TEST_F(FusionTest, ASolidStaysInItsPaneAndOnlyTheHighlightedOneIsResized) {
+    Start();
+    KV_SetFusionCrosslineVisibility(view, false);
+    GoTo(kLesionInWorld);
+    const auto place = [&](int pane, Vec3 world) {
+        view.Click(CornerOf(pane));
+        KV_CreateROI(view, KVEROI3DSphere);
+        view.Click(PixelIn(pane, world));
+    };
+    const auto captions = [&](int pane) { return Pane(pane).GetRenderView()->GetShownCaptions(); };
+    place(kPETPane, kLesionInWorld);
+    EXPECT_THAT(captions(kPETPane), ElementsAre(HasSubstr("Max: 5.5 (g/ml)")));
+
+    place(kCTPane, kLesionInWorld);
+    view.Click(CornerOf(kFusedPane));
+    view.Click(PixelIn(kFusedPane, {-15, 27, 0}));
+    KV_SetSelected3DROIProperty(view, {.sphere = {4}});
+    KV_CopySelected3DROI(view);
+    EXPECT_THAT(captions(kCTPane), ElementsAre(HasSubstr("Max: 1000.0 (Hu)\nVol: 2.1")));
+    EXPECT_THAT(captions(kFusedPane), ElementsAre(HasSubstr("Vol: 0.2"), HasSubstr("Vol: 0.2")));
+}
+
 TEST_F(FusionTest, PagingCountsTheSelectedPanesSlices) {
     Start();
     KV_SetFusionViewMouseAction(view, KVEMouseWheelButton, KVEFusionMouseActionSlicing);

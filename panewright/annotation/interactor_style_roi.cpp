@@ -3,6 +3,7 @@
 #include "annotation/roi_text_editor.h"
 #include "control/view_agency.h"
 #include "keelbase/config_mgr.h"
+#include "views/view_multi.h"
 #include "views/view_object.h"
 #include "windowing/input.h"
 
@@ -139,7 +140,13 @@ ROIIDPair CInteractorStyleROI::Paste(ROIIDPair source) {
 
 void CInteractorStyleROI::RemoveROI(ROIIDPair roi) {
     if (roi == currentROI) EndGesture();
-    if (const Shape* shape = Store().FindROI(roi)) Drawing().EraseROI(*shape);
+    const Shape* shape = Store().FindROI(roi);
+    if (!shape) return;
+    Drawing().EraseROI(*shape);
+    if (IsInDynamicPET()) {  // Paging or cine may have brought its image into another pane.
+        for (const CKeloViewObject* pane : static_cast<const CKeloViewMulti*>(View().GetRootView())->Panes())
+            ShapeDrawing(*pane->GetViewAgency()).EraseROI(*shape);
+    }
     Store().RemoveROI(roi);
 }
 

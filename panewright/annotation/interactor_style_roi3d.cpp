@@ -136,10 +136,14 @@ void CInteractorStyleROI3D::RemoveSelected3DROI() {
 }
 
 void CInteractorStyleROI3D::RemoveAll3DROI() {
-    ROIList rois;
-    for (const Solid* solid : Store().Get3DROIsOfOwner(GetOwnerKey())) rois.push_back(PairOf(*solid));
-    for (const ROIIDPair roi : rois) Remove3DROI(roi);
+    RemoveOwner3DROIs(GetOwnerKey());
     copyBuffer.clear();
+}
+
+void CInteractorStyleROI3D::RemoveOwner3DROIs(const ROI3DOwnerKey& owner) {
+    ROIList rois;
+    for (const Solid* solid : Store().Get3DROIsOfOwner(owner)) rois.push_back(PairOf(*solid));
+    for (const ROIIDPair roi : rois) Remove3DROI(roi);
 }
 
 void CInteractorStyleROI3D::Remove3DROI(ROIIDPair roi) {

@@ -10,7 +10,7 @@ namespace KELOLUMAREX {
 
 /// The solids live in `CROI3DManager`, under the pane's series and its parent; a view without a parent can
 /// have none. In a browser, an orthogonal MPR view and an alignment view all panes draw them and have one
-/// selection. Elsewhere a solid is drawn where it was made.
+/// selection. Elsewhere a solid is drawn where it was made, and in a pane that comes to show its series.
 ///
 /// The host and the other panes are told of changes at once, and may answer by removing solids: no pointer to
 /// one is held across a notification or a message.
@@ -22,7 +22,8 @@ public:
     void OnUICommand(UICommand command, const UICommandParam& param) override;
     ROI3DOwnerKey GetOwnerKey() const;
     /// False from a press on a solid to its release.
-    bool IsIdle() const { return selectedROIs.empty() || !pickActive; }
+    bool IsIdle() const { return !HasActivePick(); }
+    bool HasActivePick() const { return pickActive && !selectedROIs.empty(); }
     /// Ends what the mouse was doing, and forgets the selection and the remembered one.
     void ResetEditState();
 
@@ -62,6 +63,7 @@ private:
     void OnKeyUp() override;
     void ClearSelection();
     void Remove3DROI(ROIIDPair roi);
+    void RemoveOwner3DROIs(const ROI3DOwnerKey& owner);
     void NotifyROI3DSelected() const;
 
     // interactor_style_roi3d_display.cpp
@@ -69,9 +71,12 @@ private:
     bool IsInAlignmentView() const;
     /// The styles of the parent's other panes with this one's series.
     std::vector<CInteractorStyleROI3D*> Siblings() const;
-    /// Gives the panes that share the solids this one's selection, and all of them the captions' highlights.
+    /// Brings the drawings and the selections of the siblings up to date. Where solids are not shared, a
+    /// sibling keeps of its own selection what is still highlighted.
     void ShareSelection();
     void TakeSelectionOf(const CInteractorStyleROI3D& other);
+    void ForgetDeselected();
+    void MakeLastSelectedCurrent();
     void Draw3DROI(Solid& solid);
     /// Sends everything that can change to a drawing that exists.
     void Redraw3DROI(Solid& solid);
@@ -97,7 +102,15 @@ private:
     void FinishEdit();
     /// Lets go of what the mouse holds, and measures what it changed.
     void EndGesture();
-    Solid* CreateForTool(Vec3 centre);
+    Vec3 PressInWorld() const;
+    /// Makes local axis 0 the screen's up and axis 1 its right. Answers the solid, which may be null.
+    Solid* TurnOntoScreen(Solid* solid) const;
+    // These only put a solid into the store; null in a view that can have none.
+    Solid* CreateSphereAtPress();
+    Solid* CreateCylinderAtPress();
+    Solid* CreateEllipsoidAtPress();
+    Solid* CreateForTool();
+    /// Also draws, selects, measures and announces it.
     void CreateAtPress();
 
     ROI3DOwnerKey lastOwnerKey{.seriesIndex = -1};  ///< whose solids may have drawings

@@ -49,9 +49,8 @@ std::vector<CInteractorStyleROI3D*> CInteractorStyleROI3D::Siblings() const {
 
 void CInteractorStyleROI3D::ShareSelection() {
     RedrawOwner3DROIs();
-    if (!SharesSolids()) return;
     for (CInteractorStyleROI3D* sibling : Siblings()) {
-        sibling->TakeSelectionOf(*this);
+        SharesSolids() ? sibling->TakeSelectionOf(*this) : sibling->ForgetDeselected();
         sibling->RedrawOwner3DROIs();
     }
 }
@@ -59,6 +58,18 @@ void CInteractorStyleROI3D::ShareSelection() {
 void CInteractorStyleROI3D::TakeSelectionOf(const CInteractorStyleROI3D& other) {
     currentROI = other.currentROI;
     selectedROIs = other.selectedROIs;
+}
+
+void CInteractorStyleROI3D::ForgetDeselected() {
+    std::erase_if(selectedROIs, [](ROIIDPair roi) {
+        const Solid* solid = Store().Find3DROI(roi);
+        return !solid || !solid->GetSelected();
+    });
+    MakeLastSelectedCurrent();
+}
+
+void CInteractorStyleROI3D::MakeLastSelectedCurrent() {
+    currentROI = selectedROIs.empty() ? ROIIDPair{} : selectedROIs.back();
 }
 
 void CInteractorStyleROI3D::OnMessage(const ViewMessage& message) {
@@ -85,15 +96,16 @@ void CInteractorStyleROI3D::On3DROIRemoved(ROIIDPair roi) {
     if (!solid) return;
     Drawing().EraseROI(*solid);
     std::erase(selectedROIs, roi);
-    if (currentROI == roi) currentROI = selectedROIs.empty() ? ROIIDPair{} : selectedROIs.back();
+    MakeLastSelectedCurrent();
     RequestRender();
 }
 
 void CInteractorStyleROI3D::FollowView() {
-    if (GetOwnerKey() != lastOwnerKey) {
+    const bool isOtherSeries = GetOwnerKey() != lastOwnerKey;
+    if (isOtherSeries) {
         EraseOwner3DROIs(std::exchange(lastOwnerKey, GetOwnerKey()));
-        selectedROIs.clear();
-        currentROI.Reset();
+        if (SharesSolids()) selectedROIs.clear();  // They stay selected in the other panes.
+        ClearSelection();
         ResetEditState();
         hidden = false;
         if (const auto siblings = Siblings(); SharesSolids() && !siblings.empty()) {
@@ -101,7 +113,7 @@ void CInteractorStyleROI3D::FollowView() {
             hidden = siblings.front()->hidden;
         }
     }
-    if (hidden || !SharesSolids()) return;
+    if (hidden || !(isOtherSeries || SharesSolids())) return;
     for (Solid* solid : Store().Get3DROIsOfOwner(lastOwnerKey)) Draw3DROI(*solid);
 }
 

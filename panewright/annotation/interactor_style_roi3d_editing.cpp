@@ -56,7 +56,7 @@ void CInteractorStyleROI3D::Pick(ROIIDPair roi) {
     pickActive = true;
     if (!ExtendsSelection()) selectedROIs.clear();
     ToggleSelection(roi);
-    currentROI = selectedROIs.empty() ? ROIIDPair{} : selectedROIs.back();
+    MakeLastSelectedCurrent();
 }
 
 void CInteractorStyleROI3D::ShowSelection() {
@@ -134,25 +134,43 @@ void CInteractorStyleROI3D::EndGesture() {
     ShareSelection();  // Reaches the other panes also while a command holds messages back.
 }
 
-CROISolid* CInteractorStyleROI3D::CreateForTool(Vec3 centre) {
+CROISolid* CInteractorStyleROI3D::CreateSphereAtPress() {
+    return Store().CreateSphere(GetOwnerKey(), PressInWorld(), kSphereRadius);
+}
+
+CROISolid* CInteractorStyleROI3D::CreateCylinderAtPress() {
+    return TurnOntoScreen(
+        Store().CreateCylinder(GetOwnerKey(), PressInWorld(), kCylinderRadius, kCylinderHeight));
+}
+
+CROISolid* CInteractorStyleROI3D::CreateEllipsoidAtPress() {
+    return TurnOntoScreen(Store().CreateEllipsoid(GetOwnerKey(), PressInWorld(), kEllipsoidRadii));
+}
+
+Vec3 CInteractorStyleROI3D::PressInWorld() const {
+    return Agency().DisplayToWorld(PressPoint());
+}
+
+CROISolid* CInteractorStyleROI3D::TurnOntoScreen(Solid* solid) const {
+    Vec3 right, up;
+    Agency().TransformPointPair(right, up);
+    if (solid) solid->SetLocalAxis(up, right, Cross(up, right));
+    return solid;
+}
+
+CROISolid* CInteractorStyleROI3D::CreateForTool() {
     switch (leftAction) {
     case MouseActionCode::Sphere:
-    case MouseActionCode::AlignmentSphere: return Store().CreateSphere(GetOwnerKey(), centre, kSphereRadius);
-    case MouseActionCode::Cylinder:
-        return Store().CreateCylinder(GetOwnerKey(), centre, kCylinderRadius, kCylinderHeight);
-    case MouseActionCode::Ellipsoid: return Store().CreateEllipsoid(GetOwnerKey(), centre, kEllipsoidRadii);
+    case MouseActionCode::AlignmentSphere: return CreateSphereAtPress();
+    case MouseActionCode::Cylinder: return CreateCylinderAtPress();
+    case MouseActionCode::Ellipsoid: return CreateEllipsoidAtPress();
     default: return nullptr;
     }
 }
 
 void CInteractorStyleROI3D::CreateAtPress() {
-    Solid* solid = CreateForTool(Agency().DisplayToWorld(PressPoint()));
+    Solid* solid = CreateForTool();
     if (!solid) return;
-    if (solid->GetROIType() != ROIType_Sphere) {
-        Vec3 right, up;
-        Agency().TransformPointPair(right, up);
-        solid->SetLocalAxis(up, right, Cross(up, right));
-    }
     solid->SetColor(roiColor);
     Draw3DROI(*solid);
 

@@ -33,6 +33,12 @@ void CInteractorStyleDynamicPET::OnMessage(const ViewMessage& message) {
 }
 
 void CInteractorStyleDynamicPET::OnROIsModified(const ROIList& rois) {
+    // During a cine run two panes can show the same image.
+    for (CKeloViewObject* pane : browser.Panes()) {
+        if (!pane->IsVisible()) continue;
+        pane->UpdateROIStatistics();
+        pane->GetROIStyle()->RedrawROIs();
+    }
     for (const ROIIDPair roi : rois) {
         SyncROIGroup(roi);
         ReportGroup(KVE_Status_DynamicPETROIProperty, GetROIGroupKey(roi));

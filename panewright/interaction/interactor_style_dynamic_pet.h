@@ -50,6 +50,8 @@ public:
     ROIList FindROIGroup(int key) const;
     int GetROIGroupKey(ROIIDPair roi) const;
     std::string GetROIGroupName(int key) const;
+    /// Of the member's image; the time in seconds from the first frame.
+    void GetROIPosition(ROIIDPair member, double& location, double& time) const;
     /// Gives the other members the ROI's shape.
     void SyncROIGroup(ROIIDPair roi);
     /// Deletes the other members. The ROI, if it still exists, shows its statistics again.
@@ -58,6 +60,9 @@ public:
     void DissolveGroupOf(ROIIDPair roi);
     /// Deletes every member, once no pane draws any.
     void RemoveAllROIGroups();
+    std::vector<KVS_Status_DynamicPETROIProperty> AllGroups() const;
+    /// For a new study, whose locations may lie elsewhere along the table. Also the ROIs without a group.
+    void MoveROIsOntoTheirImages() const;
 
     /// The record that names no ROI, unless this one is a member of a group.
     KVS_Status_DynamicPETROIIdentify IdentityOf(ROIIDPair roi) const;

@@ -48,11 +48,17 @@ void CInteractorStyleDynamicPET::AddToROIGroup(int key, ROIIDPair roi) {
 /// and area would be those of a skewed figure.
 void CInteractorStyleDynamicPET::MoveOntoOwnImage(ROIIDPair roi) const {
     const MED_STRUCT_IMAGE* image = browser.GetStudy().Image(ImageOf(roi));
-    if (!image) return;
     const CROIBaseObject& shape = *Store().FindROI(roi);
+    if (!image || !shape.GetVertex(0)) return;
     const Vec3 normal = Cross(shape.GetAxisX(), shape.GetAxisY());
     const Vec3 toImage = Vec3::From(image->header.position) - shape.GetVertex(0)->GetWorldPosition();
     Store().MoveROI(roi, normal * Dot(toImage, normal));
+}
+
+void CInteractorStyleDynamicPET::MoveROIsOntoTheirImages() const {
+    for (const CROIBaseObject* shape : Store().GetAllROIs()) {
+        if (Store().GetOwnerKeyByID(PairOf(*shape)).view == &browser) MoveOntoOwnImage(PairOf(*shape));
+    }
 }
 
 CInteractorStyleDynamicPET::ROIList CInteractorStyleDynamicPET::FindROIGroup(int key) const {
@@ -72,6 +78,12 @@ int CInteractorStyleDynamicPET::GetROIGroupKey(ROIIDPair roi) const {
 std::string CInteractorStyleDynamicPET::GetROIGroupName(int key) const {
     const ROIList members = FindROIGroup(key);
     return members.empty() ? "" : Store().FindROI(members.front())->Get3DTextContent();
+}
+
+void CInteractorStyleDynamicPET::GetROIPosition(ROIIDPair member, double& location, double& time) const {
+    const ImageKey image = ImageOf(member);
+    location = image.locationIndex;
+    time = browser.GetStudy().GetFrameTime(image.timeIndex);
 }
 
 void CInteractorStyleDynamicPET::SyncROIGroup(ROIIDPair roi) {
@@ -116,6 +128,12 @@ void CInteractorStyleDynamicPET::RemoveAllROIGroups() {
     }
 }
 
+std::vector<KVS_Status_DynamicPETROIProperty> CInteractorStyleDynamicPET::AllGroups() const {
+    std::vector<KVS_Status_DynamicPETROIProperty> properties;
+    for (const auto& [key, members] : groups) properties.push_back(PropertyOf(key));
+    return properties;
+}
+
 KVS_Status_DynamicPETROIProperty CInteractorStyleDynamicPET::PropertyOf(int key) const {
     KVS_Status_DynamicPETROIProperty property{.roiKey = key, .name = {}};
     SetField(property.name, GetROIGroupName(key));
@@ -128,11 +146,9 @@ KVS_Status_DynamicPETROIIdentify CInteractorStyleDynamicPET::IdentityOf(ROIIDPai
     identity.roiKey = shape ? GetROIGroupKey(roi) : kNoGroup;
     if (identity.roiKey == kNoGroup) return identity;
 
-    const auto [frame, location] = ImageOf(roi);
     identity.identified = 1;
     SetField(identity.name, GetROIGroupName(identity.roiKey));
-    identity.time = browser.GetStudy().GetFrameTime(frame);
-    identity.location = location;
+    GetROIPosition(roi, identity.location, identity.time);
     identity.color = PackedColor(*shape);
     return identity;
 }

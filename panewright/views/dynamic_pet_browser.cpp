@@ -3,6 +3,7 @@
 #include "views/dynamic_pet_browser.h"
 
 #include "annotation/interactor_style_roi.h"
+#include "annotation/roi3d_manager.h"
 #include "control/status_notifier.h"
 #include "control/view_agency.h"
 #include "interaction/interactor_style_dynamic_pet.h"
@@ -45,15 +46,27 @@ void CKeloDynamicPETBrowser::SetDynamicPETSeries(const MED_STRUCT_DYNAMICPETDATA
     ClearPanes();
     m_study = std::move(study);
     m_grid.SetFrames(m_study.ImageCounts());
+    if (m_study.IsEmpty()) return;
+
+    std::vector<KVS_Status_DynamicPETROIProperty> lostGroups;
+    if (std::exchange(m_patient, m_study.PatientKey()) != m_study.PatientKey()) {
+        lostGroups = Style().AllGroups();
+        DiscardROIs();
+    }
+    Style().MoveROIsOntoTheirImages();
     Fill();
-    RequestRender();
-    if (!m_study.IsEmpty()) ApplyStudyDefaults();
+    SetupCine(*Cine());  // a run goes on, over the new frames and locations
+    ApplyStudyDefaults();
+    for (const auto& group : lostGroups) m_pStatusNotifier->Notify(KVE_Status_DynamicPETROIRemoved, &group);
 }
 
 /// Nothing of the last patient stays, not even in a hidden pane.
 void CKeloDynamicPETBrowser::ClearPanes() {
     for (CKeloViewObject* pane : Panes()) pane->GetROIStyle()->ResetState();
     CKeloViewMulti::SetViewData(nullptr, false);
+    // A solid is not measured again when it comes into view, so it would show the last study's numbers.
+    CROI3DManager::GetInstance()->Remove3DROIsOfView(this);
+    RequestRender();
 }
 
 void CKeloDynamicPETBrowser::ApplyStudyDefaults() {

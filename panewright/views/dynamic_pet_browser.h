@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "control/roi_keys.h"
@@ -29,8 +30,8 @@ public:
     /// Null empties the browser, and a series is ignored.
     void SetViewData(CKeloSeries* series, bool update) override;
     using CKeloViewMulti::SetViewData;
-    /// The layout, the plot type, the first frame and the ROIs stay. Sets that lack anything empty the
-    /// browser.
+    /// The layout, the plot type and the first frame stay. So do the 2-D ROIs and their groups, until a study
+    /// of another patient comes. Sets that lack anything empty the browser.
     void SetDynamicPETSeries(const MED_STRUCT_DYNAMICPETDATASETS* sets);
     const DynamicPETStudy& GetStudy() const { return m_study; }
 
@@ -74,6 +75,9 @@ public:
     void SetDynamicPETROISelected(const KVS_Status_DynamicPETROIIdentify& member);
     /// Those of the shown images, and every group.
     void RemoveAllROI() override;
+    /// Deletes the ROIs of every image, and the groups, without telling the host. Only while no pane has
+    /// data.
+    void DiscardROIs();
     /// A selected member passes the colour to its group.
     void SetROICommonViewStyle(KVS_ROI_Common_ViewStyle style) override;
     /// The menu's two deletions take whole groups, as the calls and the key do.
@@ -132,6 +136,7 @@ private:
 
     DynamicPETStudy m_study;
     DynamicPETGrid m_grid;
+    std::string m_patient;                              ///< on whom the ROIs were drawn; outlasts the study
     std::unique_ptr<KVS_ROIStatisticsValue[]> m_curve;  ///< the last one that the host asked for
 };
 

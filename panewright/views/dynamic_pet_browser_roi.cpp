@@ -185,6 +185,11 @@ void CKeloDynamicPETBrowser::RemoveAllROI() {
     Style().RemoveAllROIGroups();
 }
 
+void CKeloDynamicPETBrowser::DiscardROIs() {
+    Style().RemoveAllROIGroups();
+    Store().RemoveROIsOfView(this);
+}
+
 void CKeloDynamicPETBrowser::OnCommand(UICommand command) {
     // The panes carry a command out with their messages suspended, so the style would not hear of a deletion.
     if (command == UICommand::DeleteROI) RemoveSelectedROI();
@@ -196,9 +201,9 @@ void CKeloDynamicPETBrowser::SetROICommonViewStyle(KVS_ROI_Common_ViewStyle styl
     CKeloViewMulti::SetROICommonViewStyle(style);
     for (const ROIIDPair roi : SelectedROIs()) {
         const ROIList members = Style().FindROIGroup(Style().GetROIGroupKey(roi));
-        if (members.empty()) continue;
         for (const ROIIDPair member : members) Store().FindROI(member)->SetColor(ColorFractions(style.color));
         for (CKeloViewObject* pane : Panes()) pane->GetROIStyle()->RedrawROIs();
+        if (members.empty()) continue;
         KVS_Status_DynamicPETROIIdentify identity = Style().IdentityOf(roi);
         identity.color = static_cast<int32_t>(style.color);
         Style().ReportIdentity(identity);

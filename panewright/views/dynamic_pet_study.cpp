@@ -44,6 +44,12 @@ DynamicPETStudy::DynamicPETStudy(const MED_STRUCT_DYNAMICPETDATASETS* sets) {
     }
 }
 
+std::string DynamicPETStudy::PatientKey() const {
+    const Med_ImageHeader& header = frames_.front().images.front().header;
+    return std::string(TagText(header, MED_TAG_PatientID)) + '\\' +
+           std::string(TagText(header, MED_TAG_PatientName));
+}
+
 std::vector<int> DynamicPETStudy::ImageCounts() const {
     std::vector<int> counts;
     for (const Frame& frame : frames_) counts.push_back(static_cast<int>(frame.images.size()));

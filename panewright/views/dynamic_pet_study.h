@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "keelbase/records.h"
@@ -20,6 +21,8 @@ public:
     explicit DynamicPETStudy(const MED_STRUCT_DYNAMICPETDATASETS* sets);
 
     bool IsEmpty() const { return frames_.empty(); }
+    /// The same for all studies of one patient: the id and the name. Not for an empty study.
+    std::string PatientKey() const;
     /// The number of images in each frame.
     std::vector<int> ImageCounts() const;
     /// Null when there is no such image.

@@ -117,7 +117,7 @@ private:
     void BindPanes(KVE_MouseButton button, KVE_BrowserMouseAction action);
     void LetVolumeTurn(KVE_MouseButton button);
 
-    /// Gives the pane the CT pane's plane, camera and slice.
+    /// Gives the pane the CT pane's plane, slab, camera and slice.
     void AlignWithCT(CKeloViewObject& pane) const;
     void ShareCTCamera();
     void CentreCrosses();
@@ -127,6 +127,8 @@ private:
 
     /// Gives the windows and the unit of the CT pane and the PET pane to the others.
     void ShareWindows();
+
+    SlabMode m_slabMode = SlabMode::Maximum;  ///< the CT pane's, which cannot be asked for it
 };
 
 }  // namespace KELOLUMAREX

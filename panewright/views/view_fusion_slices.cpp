@@ -30,6 +30,8 @@ void CKeloViewFusion::AlignWithCT(CKeloViewObject& pane) const {
     CKeloViewObject* ct = GetPane(kCTPane);
     if (!ct || !ct->GetSeries()) return;
     pane.SetViewOrientation(ct->GetViewOrientation());
+    pane.SetSlabThickness(ct->GetSlabThickness());
+    pane.SetSlabStatisticMode(m_slabMode);
     CopyCamera(*ct, pane);
     pane.SetSliceIndexByNearPoint(SliceCentreOf(*ct));
 }
@@ -62,6 +64,7 @@ void CKeloViewFusion::SetSlabThickness(double thickness) {
 }
 
 void CKeloViewFusion::SetSlabStatisticMode(SlabMode mode) {
+    if (m_pSeries) m_slabMode = mode;
     EachSlicePane(&CKeloViewObject::SetSlabStatisticMode, mode);
 }
 

@@ -10,10 +10,12 @@ KIT_BEGIN_C
 KIT_API int KV_CreateDynamicPETBrowser(HWND parent);
 
 /// Shows a study from its first location, in the window of its first image; PET is measured in kBq/ml. The
-/// layout, the plot type, the first frame and the ROIs stay. The browser keeps pointers into the series:
-/// leave them unchanged until other sets, KV_ClearViewData or the view's removal replace them. Null empties
-/// the browser, and so does a frame that is null or has no images. Frames may differ in their number of
-/// images.
+/// layout, the plot type and the first frame stay. So do the 2-D ROIs, unless the patient's id or name is
+/// another: then they are deleted, and KVE_Status_DynamicPETROIRemoved reports each group.
+///
+/// The browser keeps pointers into the series: leave them unchanged until other sets, KV_ClearViewData or the
+/// view's removal replace them. Null empties the browser, and so does a frame that is null or has no images.
+/// Frames may differ in their number of images.
 KIT_API void KV_SetDynamicPETSeries(int viewId, MED_STRUCT_DYNAMICPETDATASETS* sets);
 
 /// Stays on the selected pane's frame or, for the location plot, on its location. Raises

@@ -36,6 +36,11 @@ KIT_API void KV_SetROICommonViewStyle(int viewId, KVS_ROI_Common_ViewStyle style
 /// Has no effect.
 KIT_API void KV_SetROIViewStyle(int viewId, KVS_ROI_ViewStyle style);
 
+// Solids (spheres, cylinders and ellipsoids) exist in the composite views only. One is measured when it is
+// made, moved, resized or copied, over the voxels of the pane's own series whose centres lie in it: in the
+// fused pane that is the CT, and in a pane that holds one image at a time, that image alone. The three
+// getters ask the first pane.
+
 /// Deletes the selected solids.
 KIT_API void KV_RemoveSelected3DROI(int viewId);
 
