@@ -59,7 +59,7 @@ static class ManagedChecks
         for (int pane = 0; pane < 4; ++pane)
             greys[pane] = capture.pixel[(100 + pane / 2 * 200) * Width + 128 + pane % 2 * 256].g;
         Array.Sort(greys);
-        for (int pane = 0; pane < 4; ++pane) Check(Math.Abs(greys[pane] - 25 * (4 + pane)) <= 1);
+        for (int pane = 0; pane < 4; ++pane) Check(Math.Abs(greys[pane] - 25 * (1 + pane)) <= 1);  // head first: 4 down to 1
 
         capture = Capture(view, 800, 600);
         Check(capture.pixel == null && capture.width == 0 && capture.height == 0 && capture.count == 0);

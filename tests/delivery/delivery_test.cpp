@@ -58,7 +58,8 @@ TEST_F(Delivery, TheLibrariesExportWhatTheirHeadersDeclare) {
     };
     for (const auto& [library, headers, count] :
          {Case{"Lumarex", "lumarex", "206\n"}, {"PymDll", "pymdll", "86\n"}}) {
-        Run("nm -D --defined-only -j \"$BUILD/lib/lib" + library + ".so\" >exports");
+        Run("nm -D --defined-only -j \"$BUILD/lib/lib" + library +
+            ".so\" | grep -vxE '__bss_start|_edata|_end' >exports");
         EXPECT_EQ(Run("wc -l <exports"), count);
         EXPECT_EQ(Run("for name in $(cat exports); do grep -rqw $name \"$SOURCE/" + headers +
                       "/include\" || echo $name; done"),

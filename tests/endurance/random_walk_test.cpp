@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dice.h"
+#include "every_view.h"
 #include "support/view_fixture.h"
 #include "windowing/application.h"
 
@@ -18,12 +19,6 @@ namespace {
 using namespace support;
 using windowing::GestureEvent;
 using windowing::MouseEvent;
-
-constexpr int (*kCreators[])(HWND) = {
-    KV_CreateView2,        KV_CreateSingleSliceView,   KV_CreateSingleVRView,  KV_CreateBrowser,
-    KV_CreateSliceBrowser, KV_CreateOrthoMPR,          KV_CreateVRMPR,         KV_CreateViewCPR,
-    KV_CreateLocatorView,  KV_CreateDynamicPETBrowser, KV_CreateAlignmentView, KV_CreateFusionView,
-};
 
 /// Not called with arbitrary arguments: they pass memory between host and viewer, cost in proportion to an
 /// argument, or would end every view too often.
@@ -42,14 +37,6 @@ bool NeedsCare(std::string_view name) {
 int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::atoi(text) : fallback;
-}
-
-Phantom Shrunk(Phantom phantom, int slices) {
-    phantom.columns = 16;
-    phantom.rows = 12;
-    phantom.slices = slices;
-    phantom.spacing = {4, 4, 5};
-    return phantom;
 }
 
 class RandomWalk : public ViewTest, public testing::WithParamInterface<int> {
