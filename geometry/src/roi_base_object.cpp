@@ -71,6 +71,10 @@ bool CROIBaseObject::IsMovePicked(Point3D point) const {
     });
 }
 
+Point3D CROIBaseObject::ProjectOnPlane(Point3D point) const {
+    return m_vertices.empty() ? point : VertexPosition(0) + InPlane(point - VertexPosition(0));
+}
+
 void CROIBaseObject::Move(Point3D offset) {
     // Derived shapes may take their position from a vertex, which must not move twice.
     CGeometryObject::SetWorldPosition(CGeometryObject::GetWorldPosition() + offset);

@@ -73,6 +73,8 @@ public:
     /// The ring from `p1` along `axisX` and on to `p2`.
     static std::array<Vec3, 4> ComputeRectangleCorners(Vec3 p1, Vec3 p2, Vec3 axisX, Vec3 axisY);
 
+    // The view may have left the ROI's plane and kept its key, as a single-slice view does with every image.
+    // These two therefore project the position on that plane, lest a length gain a depth that nobody sees.
     /// The shape's `Resize`: for a rectangle or an ellipse the id names the corner that stays, a circle needs
     /// none, and for every other kind it names the vertex that moves.
     void ResizeROI(ROIIDPair roi, int vertexId, Vec3 position);

@@ -110,9 +110,11 @@ CROIAngle* CROIManager::CreateAngle(const ROIOwnerKey& owner, Vec3 start, Vec3 a
 
 CROIPolygon* CROIManager::CreatePolygon(const ROIOwnerKey& owner, Vec3 start, Vec3 axisX, Vec3 axisY,
                                         bool closed, bool bspline) {
-    CROIPolygon* polygon = CreateCurve(owner, std::array{start, start}, axisX, axisY, closed, bspline);
-    if (polygon) polygon->Set3DTextContent("Polygon");
-    return polygon;
+    return Create<CROIPolygon>(owner, axisX, axisY, "Polygon", [&](auto& polygon) {
+        polygon.CreatePolygon({start, start});
+        polygon.SetClosedState(closed);
+        polygon.SetBsplineState(bspline);
+    });
 }
 
 CROIBrush* CROIManager::CreateBrush(const ROIOwnerKey& owner, Vec3 start, Vec3 axisX, Vec3 axisY) {
@@ -127,13 +129,13 @@ std::array<Vec3, 4> CROIManager::ComputeRectangleCorners(Vec3 p1, Vec3 p2, Vec3 
 }
 
 void CROIManager::ResizeROI(ROIIDPair roi, int vertexId, Vec3 position) {
-    if (ROI* shape = FindROI(roi)) shape->Resize(vertexId, position);
+    if (ROI* shape = FindROI(roi)) shape->Resize(vertexId, shape->ProjectOnPlane(position));
 }
 
 CVertex* CROIManager::AddVertex(ROIIDPair roi, int index, Vec3 position, Point2D display) {
     auto* path = dynamic_cast<CROIPolygon*>(FindROI(roi));
     if (!path) return nullptr;
-    CVertex* vertex = path->InsertVertex(index, position);
+    CVertex* vertex = path->InsertVertex(index, path->ProjectOnPlane(position));
     vertex->SetID(NewROIID());
     if (roi.type == ROIType_Polygon) vertex->SetDisplayPosition(display);
     return vertex;

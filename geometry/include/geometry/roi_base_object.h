@@ -51,6 +51,8 @@ public:
 
     // Editing
 
+    /// The point of the shape's plane that is nearest to `point`; `point` itself without axes or vertices.
+    Point3D ProjectOnPlane(Point3D point) const;
     /// Shifts the shape with all its children.
     virtual void Move(Point3D offset);
     void Translate(Point3D offset) { Move(offset); }
