@@ -252,9 +252,11 @@ TEST_F(ROIEditing, APointCarriesTheVolumeSeed) {
 }
 
 TEST_F(ROIEditing, ACaptionStaysWhollyInThePane) {
-    const auto captionArea = [&](Point start) {
+    const auto captionArea = [&](Point start, int panRight = 0) {
         KV_RemoveAllROI(view);
         ClickOut(KVEROILength, {start, {start.x - 5, start.y + 60}});
+        KV_SetBrowserViewMouseAction(view, KVERightMouseButton, KVEBrowserMouseActionMove);
+        if (panRight) view.Drag({10, 10}, {10 + panRight, 10}, MouseButton::Right);
         const int withCaption = Drawn().area;
         KV_HideROICaption(view);
         return withCaption - Drawn().area;
@@ -263,6 +265,7 @@ TEST_F(ROIEditing, ACaptionStaysWhollyInThePane) {
     EXPECT_GT(whole, 200);
     EXPECT_NEAR(captionArea({318, 100}), whole, 10);
     EXPECT_NEAR(captionArea({100, 18}), whole, 10);
+    EXPECT_NEAR(captionArea({100, 100}, 210), whole, 10);
 }
 
 }  // namespace

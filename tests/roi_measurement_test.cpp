@@ -78,6 +78,19 @@ TEST_F(ROIMeasuring, LengthsAreMillimetresAcrossThickSlices) {
     EXPECT_THAT(view.Captions(), ElementsAre("Length:25.0 mm"));
 }
 
+TEST_F(ROIMeasuring, AShapeEditedOnAnotherImageOfASingleSliceViewGainsNoDepth) {
+    const MED_STRUCT_SERIES& series = *Load(RampPhantom());
+    view = Show(RampPhantom(), KV_CreateSingleSliceView, kSize);
+    ClickOut(KVEROILength, {At(10, 10), At(30, 10)});
+    ClickOut(KVEROIPolygon, {At(10, 25), At(50, 25)});
+
+    MED_STRUCT_SERIES far{.images = &series.images[15], .count = 1, .pixel = series.images[15].pixel};
+    KV_SetSeries(view, &far);
+    view.Drag(At(30, 10), At(50, 10));
+    view.Drag(At(30, 25), At(30, 40));
+    EXPECT_THAT(view.Captions(), ElementsAre("Length:40.0 mm", "Length:50.0 mm"));
+}
+
 TEST_F(ROIMeasuring, AnAngleShowsFromItsSecondClick) {
     Start();
     ClickOut(KVEROIAngle, {At(10, 40)});
@@ -126,6 +139,14 @@ TEST_F(ROIMeasuring, FlatShapesAndShapesOffTheImageHaveNoValues) {
     EXPECT_THAT(view.Captions(), ElementsAre("Area: 0.0 cm2 Length: 8.0 cm (W:4.0cm,H:0.0cm)",
                                              "Area: 0.0 cm2 Length: 2.0 cm (W:0.0cm,H:1.0cm)",
                                              "Area: 2.0 cm2 Length: 6.0 cm (W:2.0cm,H:1.0cm)"));
+}
+
+TEST_F(ROIMeasuring, AVolumeRenderingHasNoValuesToRead) {
+    view = Show(RampPhantom(), KV_CreateSingleVRView, kSize);
+    DragOut(KVEROIRect, {140, 100}, {180, 140});
+    ClickOut(KVEROIPoint, {{120, 120}});
+    EXPECT_GT(Drawn().area, 0);
+    EXPECT_THAT(view.Captions(), IsEmpty());
 }
 
 TEST_F(ROIMeasuring, AFusedViewGivesBothMeansEachFromItsOwnGrid) {
@@ -188,6 +209,19 @@ TEST_F(ROIMeasuring, CaptionsFollowCouchRemovalInAComposite) {
 
     KV_EliminateBedplate(view);
     EXPECT_THAT(pane.GetShownCaptions(), ElementsAre(HasSubstr("Mean: -")));
+}
+
+TEST_F(ROIMeasuring, CaptionsFollowACameraThatTiltsThePlane) {
+    Start();
+    KV_SetSliceIndex(view, 10);
+    ClickOut(KVEROIPoint, {At(55, 24, 10)});
+    KVS_Status_CameraProperty camera = view.Camera();
+    camera.position[0] -= (camera.focalPoint[1] - camera.position[1]) / 2;
+    KV_SetCamera(view, &camera);
+    const std::vector<std::string> tilted = view.Captions();
+    KV_ShowROI(view);
+    EXPECT_EQ(view.Captions(), tilted);
+    EXPECT_THAT(tilted, ElementsAre(testing::Ne("HU: 1055")));
 }
 
 TEST_F(ROIMeasuring, CaptionsFollowTheSlab) {

@@ -25,6 +25,7 @@ public:
 
     void OnMessage(const ViewMessage& message) override;
     void OnUICommand(UICommand command, const UICommandParam& param) override;
+    void OnWindowSize(int, int) override { RefitTexts(); }
 
     // The shown image (interactor_style_roi_display.cpp).
     /// The panes of a dynamic PET browser share their ROIs, so their keys name the browser as the view.
@@ -107,7 +108,7 @@ private:
     void EraseOwnerROIs(const ROIOwnerKey& owner);
     void SendPosition(ROIIDPair roi);
     void PlaceSeedOnPoint(ROIIDPair roi);
-    void RefitAnnotations();
+    void RefitTexts();
     void SetCaption(Shape& shape, std::string text);
     void KeepCaptionInPane(Shape& shape);
     void UpdateStatistics(const ROIList& rois);

@@ -21,7 +21,9 @@ CInteractorStyleROI::ROIList CInteractorStyleROI::GetROIIDsOfCurrentImage() cons
 }
 
 void CInteractorStyleROI::OnMessage(const ViewMessage& message) {
-    if (message.kind == VM_CameraChanged) RefitAnnotations();
+    if (message.kind == VM_CameraChanged) RefitTexts();
+    // A camera that is set or turned may tilt the plane.
+    if (message.kind == VM_OrientationLabelsChanged) UpdateROIStatistics();
     if (message.kind != VM_ImageIndexChanged && message.kind != VM_OrientationChanged) return;
     if (imageDrawn && GetOwnerKey() == lastOwnerKey) {
         UpdateROIStatistics();  // An MPR plane can turn or shift and keep its index.
@@ -83,11 +85,12 @@ void CInteractorStyleROI::PlaceSeedOnPoint(ROIIDPair roi) {
     RequestRender();
 }
 
-/// A text keeps its size on the screen, so a zoom or a turn changes the box that its handles and arrow hold
-/// to.
-void CInteractorStyleROI::RefitAnnotations() {
+/// A text keeps its size on the screen, so another camera changes its box in the world: what a press picks,
+/// what an annotation's handles and arrow hold to, and whether a caption fits in the pane.
+void CInteractorStyleROI::RefitTexts() {
     for (Shape* shape : Store().GetROIsOfOwner(lastOwnerKey)) {
         if (shape->GetROIType() == ROIType_Text) Drawing().SendROIPosition(*shape);
+        KeepCaptionInPane(*shape);
     }
 }
 

@@ -46,9 +46,7 @@ void CInteractorStyleROI::Pick() {
 /// Sets `drag`, and answers the ROI that it is about. A handle wins over an edge, an edge over a caption, and
 /// a caption over an interior.
 ROIIDPair CInteractorStyleROI::GrabAt(Vec3 point) {
-    // A caption keeps its size on the screen, so its box in the world is out of date after any zoom.
-    for (Shape* shape : Store().GetROIsOfOwner(lastOwnerKey)) Drawing().SendROIPosition(*shape);
-
+    RefitTexts();  // Not every change of the camera is announced.
     if (const CVertex* handle = Store().FindVertexAt(lastOwnerKey, point, View())) {
         return GrabHandle(*handle);
     }

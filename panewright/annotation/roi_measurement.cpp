@@ -183,13 +183,12 @@ bool ROIMeasurement::Applies(const CROIBaseObject& shape) {
 }
 
 std::string ROIMeasurement::Caption(const CROIBaseObject& shape) {
-    switch (shape.GetROIType()) {
-    case ROIType_Point: return PointCaption(shape.GetWorldPosition());
-    case ROIType_Polygon:
-        if (!static_cast<const CROIPolygon&>(shape).GetClosedState()) return FormatLength(shape);
-        [[fallthrough]];
-    default: return RegionCaption(OutlineOf(shape, agency_));
-    }
+    const auto* polygon = dynamic_cast<const CROIPolygon*>(&shape);
+    if (polygon && !polygon->GetClosedState()) return FormatLength(shape);
+    // Its slice is the plane through the focal point, which is not what the picture shows.
+    if (agency_.GetRenderType() == RenderType::Volume) return "";
+    if (shape.GetROIType() == ROIType_Point) return PointCaption(shape.GetWorldPosition());
+    return RegionCaption(OutlineOf(shape, agency_));
 }
 
 std::string ROIMeasurement::PointCaption(Vec3 position) {

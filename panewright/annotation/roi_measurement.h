@@ -67,7 +67,8 @@ public:
     /// two vertices or fewer, whose statistics are on.
     static bool Applies(const KELOGEOMETRY::CROIBaseObject& shape);
 
-    /// Empty without a slice, for a point outside it, and for a circle or an ellipse that is not drawn.
+    /// Empty without a slice, in a volume rendering, for a point outside the slice, and for a circle or an
+    /// ellipse that is not drawn.
     std::string Caption(const KELOGEOMETRY::CROIBaseObject& shape);
 
 private:
