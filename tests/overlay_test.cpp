@@ -4,10 +4,12 @@
 #include <cstring>
 #include <map>
 
+#include "annotation/overlay_config.h"
 #include "annotation/overlay_manager.h"
 #include "keelbase/text.h"
 #include "support/comma_locale.h"
 #include "support/view_fixture.h"
+#include "views/view_multi.h"
 #include "views/view_object.h"
 
 namespace {
@@ -20,8 +22,11 @@ using testing::IsSupersetOf;
 
 constexpr Size kSize{512, 384};
 
+/// Of the first pane, where there are several.
 COverlayManager& OverlayOf(const View& view) {
-    return *static_cast<CKeloViewObject&>(view.Object()).GetOverlayManager();
+    const auto* composite = dynamic_cast<CKeloViewMulti*>(&view.Object());
+    return *(composite ? composite->GetPane(0) : static_cast<CKeloViewObject*>(&view.Object()))
+                ->GetOverlayManager();
 }
 
 /// The rows of a place that show something.
@@ -61,6 +66,7 @@ void ShowLive(const View& view, KVE_OverlayTextInterMode mode, int row = 0) {
 class Overlays : public ViewTest {
 protected:
     Overlays() { UseSettings("[General]\nOverlaySizeBig=20\nOverlaySizeMiddle=14\nOverlaySizeSmall=8\n"); }
+    ~Overlays() override { COverlayConfig::GetInstance().ClearCustomOverlays(); }
 };
 
 TEST_F(Overlays, DescribeAnAxialSliceAtAnyZoomAndInAnyLocale) {
@@ -155,6 +161,32 @@ TEST_F(Overlays, FollowThePlaneAndATurn) {
         KV_Rotate(view, -30);
         EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), name);
     }
+}
+
+TEST_F(Overlays, ATurnedPlaneHasItsOwnThicknessAndStaysObliqueThroughARebuild) {
+    const View view = Show(CtPhantom(), KV_CreateView2, kSize);
+    view.Object().SetCineParam(KVECineMPRRotateY, {.mprRotate = {0, 360, 45}});
+    KV_CineStart(view);
+    clock.Advance(33);
+    static_cast<CKeloViewObject&>(view.Object()).LoadOverlay(true);
+    EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), "Oblique");
+    clock.Advance(33);
+    EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), "Sagittal");
+    EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), Contains("Thick: 1.0mm"));
+}
+
+TEST_F(Overlays, TheLabelsFollowAFlipInADynamicPETPaneAndANewScoutInTheLocalizer) {
+    const View browser = Open(KV_CreateDynamicPETBrowser, kSize);
+    MED_STRUCT_SERIES* frame = Load(PetPhantom());
+    MED_STRUCT_DYNAMICPETDATASETS study{1, &frame};
+    KV_SetDynamicPETSeries(browser, &study);
+    KV_FlipX(browser);
+    EXPECT_EQ(Labels(browser), "L R A P");
+
+    const View localizer = Show(ScoutPhantom(ScoutView::Frontal), KV_CreateLocatorView, kSize);
+    EXPECT_EQ(Labels(localizer), "R L S I");
+    KV_UpdateLocatorImageData(localizer, Load(ScoutPhantom(ScoutView::Lateral)));
+    EXPECT_EQ(Labels(localizer), "A P S I");
 }
 
 TEST_F(Overlays, TheThicknessOfASagittalStackIsItsSliceDistance) {
@@ -284,6 +316,36 @@ TEST_F(Overlays, TheCursorValueShowsOnRequestAndOnlyOverTheImage) {
         view.MoveTo(block);
         EXPECT_THAT(Rows(view, KVEOverlayBottomRight), ElementsAre(testing::MatchesRegex(text)));
     }
+}
+
+TEST_F(Overlays, TheCursorValueIsNeverThatOfAnEarlierPicture) {
+    View view = Show(CtPhantom(), KV_CreateView2, kSize);
+    KV_ShowSelectionBox(view, true);
+    KV_SetBrowserViewMouseAction(view, KVEMouseWheelButton, KVEBrowserMouseActionSlicing);
+    KV_ShowCursorRalativeValue(view, true, KVECursorValuePixel);
+    view.MoveTo({100, 300});
+    view.Wheel(3);
+    EXPECT_THAT(Rows(view, KVEOverlayBottomRight), ElementsAre("Pixel=150.0"));
+    KV_FlipY(view);
+    KV_FlipX(view);
+    EXPECT_THAT(Rows(view, KVEOverlayBottomRight), ElementsAre("Pixel=2000.0"));
+
+    view.Leave();
+    KV_MoveToNextSlice(view);
+    EXPECT_THAT(Rows(view, KVEOverlayBottomRight), IsEmpty());
+    view.MoveTo({200, 200});
+    KV_ShowCursorRalativeValue(view, false, KVECursorValuePixel);
+    EXPECT_THAT(Rows(view, KVEOverlayBottomRight), IsEmpty());
+}
+
+TEST_F(Overlays, TheRangeOfAFusedPETStandsBesideItsOwnUnit) {
+    const View view = Show(PetPhantom(), KV_CreateView2, kSize);
+    KV_SetFusionSeries(view, Load(PetPhantom()));
+    KV_SetFusionPixelUnit(view, KVEPixelUnitKBqcc);
+    KV_SetFusionWWWL(view, 8000, 4000);
+    EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--8.00 kBq/ml");
+    KV_SetWWWL(view, 10000, 5000);
+    EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--2.76 g/ml");
 }
 
 TEST_F(Overlays, AHostsItemIsDrawnInItsPlaceAndColourUntilRemoved) {

@@ -52,7 +52,7 @@ void CInteractorStyleOverlay::OnMessage(const ViewMessage& message) {
     case VM_ZoomChanged: return Handle(message, &CInteractorStyleOverlay::ShowThickness);
     case VM_OrientationLabelsChanged: return Handle(message, &CInteractorStyleOverlay::ShowLabels);
     case VM_FusionWWWLChanged: return Handle(message, &CInteractorStyleOverlay::ShowFusionWindow);
-    case VM_CameraChanged: return ShowScale();
+    case VM_CameraChanged: ShowScale(); return FollowCursor();
     case VM_PixelUnitChanged: return ShowUnit();
     default: return;
     }
@@ -68,6 +68,7 @@ void CInteractorStyleOverlay::OnUICommand(UICommand command, const UICommandPara
     if (command != UICommand::PickPixel) return ResetMouseAction(param.button);
     showCursorValue = param.show;
     cursorValue = param.value.value_or(cursorValue);
+    if (!showCursorValue) ClearCursor();
 }
 
 void CInteractorStyleOverlay::OnWindowSize(int, int) {
@@ -75,6 +76,7 @@ void CInteractorStyleOverlay::OnWindowSize(int, int) {
 }
 
 void CInteractorStyleOverlay::OnLeave() {
+    pointerInside = false;
     if (!Has(KVEOverlayModePETPixelValue)) return;
     Set(KVEOverlayModePETPixelValue, "");
     Set(KVEOverlayModePETPixelBodyPos, "");
@@ -85,19 +87,26 @@ void CInteractorStyleOverlay::ShowSlice(int index, int count) {
     Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
     Set(KVEOverlayModeDynamicPETImageTime, AcquisitionTimeText(View()));
     Set(KVEOverlayModeSeriesIndex, std::to_string(Agency().GetSeriesIndex()));
+    FollowCursor();
 }
 
 void CInteractorStyleOverlay::ShowWindow(int width, int level) {
     Set(KVEOverlayModeWW, WindowWidthText(width));
     Set(KVEOverlayModeWL, WindowLevelText(level));
-    Set(KVEOverlayModeDose, DoseText(width, level, View().GetSeries(), View().GetPixelUnit(), "--"));
+    ShowDose(width, level, View().GetSeries(), View().GetPixelUnit());
 }
 
 void CInteractorStyleOverlay::ShowFusionWindow(int width, int level) {
     if (const CKeloSeries* fusion = View().GetFusionSeries()) {
-        Set(KVEOverlayModeDose, DoseText(width, level, fusion, View().GetFusionPixelUnit(), "--"));
+        ShowDose(width, level, fusion, View().GetFusionPixelUnit());
     }
-    ShowUnit();
+}
+
+/// The range is that of the window changed last, so the unit beside it must be that image's too.
+void CInteractorStyleOverlay::ShowDose(int width, int level, const CKeloSeries* series,
+                                       KVE_PixelWWWLUnit unit) {
+    Set(KVEOverlayModeDose, DoseText(width, level, series, unit, "--"));
+    Set(KVEOverlayModeSUVType, GetPixelUnitName(unit));
 }
 
 void CInteractorStyleOverlay::ShowUnit() {
@@ -106,6 +115,10 @@ void CInteractorStyleOverlay::ShowUnit() {
 
 void CInteractorStyleOverlay::ShowCursor(const PixelPickParam* pick) {
     if (!pick || !showCursorValue) return;
+    // A zoomed image reaches beyond the pane, but there it is under nobody's cursor.
+    const auto [width, height] = Agency().GetWindowSize();
+    if (!windowing::Rect{0, 0, width, height}.Contains({pick->display[0], pick->display[1]}))
+        return ClearCursor();
     Set(KVEOverlayModeCursorValue, CursorValueText(*pick, cursorValue));
 
     const bool onImage = pick->column >= 0 && pick->row >= 0;
@@ -113,8 +126,20 @@ void CInteractorStyleOverlay::ShowCursor(const PixelPickParam* pick) {
     Set(KVEOverlayModePETPixelValue, onImage ? PETValueText(View(), *pick) : "");
 }
 
+/// The picture has changed under a pointer that rests.
+void CInteractorStyleOverlay::FollowCursor() {
+    if (!showCursorValue || !pointerInside || !Agency().IsSelectionBoxShown()) return ClearCursor();
+    Agency().PickPixel({event.x, event.y});
+}
+
+void CInteractorStyleOverlay::ClearCursor() {
+    for (const auto mode :
+         {KVEOverlayModeCursorValue, KVEOverlayModePETPixelBodyPos, KVEOverlayModePETPixelValue})
+        Set(mode, "");
+}
+
 void CInteractorStyleOverlay::ShowOrientation() {
-    Set(KVEOverlayModeViewerMode, OrientationName(View()));
+    Set(KVEOverlayModeViewerMode, ViewerModeText(View()));
     Set(KVEOverlayModeThickness, ThicknessText(View(), 6));
     Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
     // Another plane comes with another camera, which no message announces.
@@ -127,13 +152,15 @@ void CInteractorStyleOverlay::ShowLabels(const OrientationLabels* labels) {
     Set(KVEOverlayModeOrientationCharBottom, FieldText(labels->labels[OrientationLabels::Bottom]));
     Set(KVEOverlayModeOrientationCharLeft, FieldText(labels->labels[OrientationLabels::Left]));
     Set(KVEOverlayModeOrientationCharRight, FieldText(labels->labels[OrientationLabels::Right]));
-    Set(KVEOverlayModeViewerMode, ViewerModeText(*labels, Agency().GetRenderType() == RenderType::Volume));
+    Set(KVEOverlayModeViewerMode, ViewerModeText(View()));
     Set(KVEOverlayModeSlicePosition, GetSlicePositionText(View()));
+    ShowThickness(Agency().GetZoomFactor());  // It is measured along the viewing direction.
 }
 
 void CInteractorStyleOverlay::ShowThickness(double thickness) {
     const bool isGeneral = Agency().GetRenderType() == RenderType::General;
     Set(KVEOverlayModeSliceThickness, isGeneral ? CutNumber(thickness, 1) : FormatFixed(thickness, 1));
+    FollowCursor();
 }
 
 void CInteractorStyleOverlay::ShowScale() {

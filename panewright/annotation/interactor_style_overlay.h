@@ -2,8 +2,11 @@
 
 #include "glasspane/command_records.h"
 #include "interaction/interactor_style.h"
+#include "keelbase/pixel_unit.h"
 
 namespace KELOLUMAREX {
+
+class CKeloSeries;
 
 /// Keeps the live overlay texts of its view up to date, by following the view's messages.
 class CInteractorStyleOverlay final : public CInteractorStyle {
@@ -16,6 +19,7 @@ public:
     void OnWindowSize(int width, int height) override;
 
 private:
+    void OnEnter() override { pointerInside = true; }
     void OnLeave() override;
 
     /// Calls `show` with the message's payload.
@@ -24,8 +28,11 @@ private:
     void ShowSlice(int index, int count);
     void ShowWindow(int width, int level);
     void ShowFusionWindow(int width, int level);
+    void ShowDose(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit);
     void ShowUnit();
     void ShowCursor(const PixelPickParam* pick);
+    void FollowCursor();
+    void ClearCursor();
     void ShowOrientation();
     void ShowLabels(const OrientationLabels* labels);
     void ShowThickness(double thickness);
@@ -34,6 +41,7 @@ private:
     bool Has(KVE_OverlayTextInterMode mode) const;
     void Set(KVE_OverlayTextInterMode mode, std::string_view text) const;
 
+    bool pointerInside = false;
     bool showCursorValue = false;
     KVE_CursorValue cursorValue = KVECursorValueBoth;
 };

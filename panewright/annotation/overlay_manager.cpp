@@ -107,8 +107,7 @@ std::optional<std::string> COverlayManager::FirstText(KVE_OverlayTextInterMode m
         return std::string(FieldText(agency_.GetOrientationLabels().labels[edge]));
     };
     switch (mode) {
-    case KVEOverlayModeViewerMode:
-        return agency_.GetRenderType() == RenderType::Volume ? kVolumeModeName : OrientationName(view_);
+    case KVEOverlayModeViewerMode: return ViewerModeText(view_);
     case KVEOverlayModeSliceNumber: return SliceNumberText(agency_.GetSliceIndex(), agency_.GetSliceCount());
     case KVEOverlayModeSlicePosition: return GetSlicePositionText(view_);
     case KVEOverlayModeOrientationCharTop: return label(OrientationLabels::Top);

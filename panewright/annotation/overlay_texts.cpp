@@ -61,16 +61,13 @@ std::string PositionText(const CKeloViewObject& view, Vec3 world, PatientAxis ax
 
 }  // namespace
 
-std::string OrientationName(const CKeloViewObject& view) {
-    const Plane* plane = ShownPlane(view);
-    return plane ? plane->name : "";
-}
-
-std::string ViewerModeText(const OrientationLabels& labels, bool isVolume) {
+std::string ViewerModeText(const CKeloViewObject& view) {
+    if (!FirstHeader(view)) return "";
+    const OrientationLabels labels = view.GetViewAgency()->GetOrientationLabels();
     std::string letters;
     for (const auto& label : labels.labels) letters += FieldText(label);
     if (letters.size() > std::size(labels.labels)) return "Oblique";
-    if (isVolume) return kVolumeModeName;
+    if (view.GetViewAgency()->GetRenderType() == RenderType::Volume) return "MIP";
     for (const Plane& plane : kPlanes) {
         if (letters.find_first_of(plane.across.letters) == letters.npos) return plane.name;
     }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "glasspane/command_records.h"
 #include "keelbase/pixel_unit.h"
 #include "keelbase/vec3.h"
 
@@ -11,13 +10,6 @@ namespace KELOLUMAREX {
 
 class CKeloSeries;
 class CKeloViewObject;
-
-/// What a volume view shows in place of the name of a plane.
-inline constexpr char kVolumeModeName[] = "MIP";
-
-/// "Oblique" when a label has two letters; otherwise the name of the plane whose edges carry these labels,
-/// or that of a volume view.
-std::string ViewerModeText(const OrientationLabels& labels, bool isVolume);
 
 /// As in "1/120" for the first slice.
 std::string SliceNumberText(int index, int count);
@@ -30,8 +22,9 @@ std::string DoseText(int width, int level, const CKeloSeries* series, KVE_PixelW
 
 // The rest are empty while the view has no series.
 
-/// "Axial", "Sagittal" or "Coronal".
-std::string OrientationName(const CKeloViewObject& view);
+/// "Oblique" when an edge's label has two letters. Otherwise "MIP" for a volume, and for a slice "Axial",
+/// "Sagittal" or "Coronal" as the labels have it.
+std::string ViewerModeText(const CKeloViewObject& view);
 
 /// Where the shown slice lies along the patient axis across it, as in "S: 12.50mm".
 std::string GetSlicePositionText(const CKeloViewObject& view);

@@ -111,6 +111,7 @@ void CKeloViewObject::UpdateImageData(const MED_STRUCT_IMAGE& image) {
     const MED_STRUCT_IMAGE* held = FirstRecord(m_pSeries);
     if (held && HaveSameSampleType(*held, image)) {
         SendPixels(image);
+        GetViewAgency()->NotifyOrientationLabels();  // a lateral scout may have replaced a frontal one
     } else {
         SetImageData(&image, m_bLoadOverlay);
     }
