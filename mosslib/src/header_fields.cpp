@@ -22,7 +22,7 @@ constexpr PatientPosition kPatientPositions[] = {
 };
 
 /// From a DICOM date, "YYYYMMDD"; a field past the end of the text is 0.
-Med_DateTime DateFromText(std::string_view text) {
+Med_DateTime TimeConvert2(std::string_view text) {
     if (text.size() < 2) return {};
     const auto field = [&](std::size_t start, std::size_t length) {
         return ToInt(text.substr(std::min(start, text.size()), length));
@@ -33,7 +33,7 @@ Med_DateTime DateFromText(std::string_view text) {
 void ReadPatient(DicomFile& file, Med_ImageHeader& header) {
     SetField(header.patientID, file.Text(dicom::PatientID));
     SetField(header.patientName, file.Text(dicom::PatientName));
-    header.patientBirthDate = DateFromText(file.Text(dicom::PatientBirthDate));
+    header.patientBirthDate = TimeConvert2(file.Text(dicom::PatientBirthDate));
     header.patientAge = ClampedCast<uint8_t>(file.Integer(dicom::PatientAge));
     const std::string sex = file.Text(dicom::PatientSex);
     header.patientSex = sex[sex.starts_with(' ') ? 1 : 0];

@@ -21,10 +21,14 @@ void CodecInstance::begin_picture(int64_t poc, int searched) {
     qp_chroma = chroma_qp(slice.qp + pps.chroma_qp_index_offset);
     reference_count_ = slice.idr ? 0 : std::min(reference_count_, sps.num_ref_frames);
 
+    build_lists(searched);
+}
+
+void CodecInstance::build_lists(int searched) {
     ref_lists = {};
     for (int slot = 1; slot <= std::min(reference_count_, searched); ++slot) {
         const FrameBuffer* reference = frames_[slot].get();
-        ref_lists[slice.slice_type == SliceType::B && reference->poc >= poc].push_back(reference);
+        ref_lists[slice.slice_type == SliceType::B && reference->poc >= recon().poc].push_back(reference);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     MacroblockContext mb;
 
 private:
+    void build_lists(int searched);
+
     /// Slot 0 is the picture being coded, then come the references, most recent first. Filled as needed.
     std::array<std::unique_ptr<FrameBuffer>, kMaxReferenceFrames + 1> frames_;
     int reference_count_ = 0;

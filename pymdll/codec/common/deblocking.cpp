@@ -154,6 +154,13 @@ void filter_edge(Samples macroblock, int offset, Strengths strengths, const Thre
     }
 }
 
+template <Direction Edge>
+void deblock_chroma(const std::array<Samples, 3>& samples, int offset, Strengths strengths,
+                    const Thresholds& limits) {
+    for (Component chroma : kChromaComponents)
+        filter_edge<Edge, false>(samples[chroma], offset, strengths, limits);
+}
+
 /// The edges of one direction of a macroblock. `before` is its neighbour across edge 0, if it has one.
 template <Direction Edge>
 void filter_edges(const std::array<Samples, 3>& samples, const MacroblockInfo& info,
@@ -162,11 +169,16 @@ void filter_edges(const std::array<Samples, 3>& samples, const MacroblockInfo& i
         const Strengths strengths = boundary_strength<Edge>(edge, info, edge == 0 ? *before : info);
         if (std::bit_cast<uint32_t>(strengths) == 0) continue;
         filter_edge<Edge, true>(samples[kLuma], 4 * edge, strengths, luma);
-        if (edge % 2 != 0) continue;
-        for (Component component : kChromaComponents) {
-            filter_edge<Edge, false>(samples[component], 2 * edge, strengths, chroma);
-        }
+        if (edge % 2 == 0) deblock_chroma<Edge>(samples, 2 * edge, strengths, chroma);
     }
+}
+
+/// (x, y) is the macroblock's top-left luma sample.
+void deblock_macroblock(FrameBuffer& picture, int x, int y, Thresholds luma, Thresholds chroma) {
+    const std::array<Samples, 3> samples = macroblock_planes(picture.planes(), x, y);
+    const MacroblockInfo* info = &picture.macroblocks[y / 16 * picture.mb_width + x / 16];
+    filter_edges<kVerticalEdge>(samples, *info, x > 0 ? info - 1 : nullptr, luma, chroma);
+    filter_edges<kHorizontalEdge>(samples, *info, y > 0 ? info - picture.mb_width : nullptr, luma, chroma);
 }
 
 }  // namespace
@@ -175,13 +187,10 @@ void deblock_picture(FrameBuffer& picture, int qp, int qp_chroma) {
     if (std::max(qp, qp_chroma) < kFirstFilteredQp) return;
     const Thresholds luma = thresholds_for(qp);
     const Thresholds chroma = thresholds_for(qp_chroma);
-    const MacroblockInfo* info = picture.macroblocks.data();
+
     for (int y = 0; y < picture.height(); y += 16) {
-        for (int x = 0; x < picture.width(); x += 16, ++info) {
-            const std::array<Samples, 3> samples = macroblock_planes(picture.planes(), x, y);
-            filter_edges<kVerticalEdge>(samples, *info, x > 0 ? info - 1 : nullptr, luma, chroma);
-            filter_edges<kHorizontalEdge>(samples, *info, y > 0 ? info - picture.mb_width : nullptr, luma,
-                                          chroma);
+        for (int x = 0; x < picture.width(); x += 16) {
+            deblock_macroblock(picture, x, y, luma, chroma);
         }
     }
 }

@@ -78,10 +78,10 @@ struct MotionVector {
     bool operator==(const MotionVector&) const = default;
 };
 
-inline constexpr int8_t kListUnused =
-    -1;  ///< The reference of an intra block, or in a list a block does not use.
-inline constexpr int8_t kUnavailable =
-    -2;  ///< The reference of a block outside the picture or not yet coded.
+/// The reference of an intra block, or in a list that a block does not use.
+inline constexpr int8_t kListUnused = -1;
+/// The reference of a block outside the picture or not yet coded.
+inline constexpr int8_t kUnavailable = -2;
 
 /// The motion of a block in one reference list. Without a reference the vector is zero.
 struct alignas(8) MotionCandidate {

@@ -30,14 +30,19 @@ MotionVector median_prediction(const Neighbours& neighbours, int ref) {
     return {median(a.mv.x, b.mv.x, c.mv.x), median(a.mv.y, b.mv.y, c.mv.y)};
 }
 
-/// The lowest reference that a neighbour uses, with the vector predicted for it.
-MotionCandidate direct_motion(const MacroblockContext& mb, int list) {
-    const Neighbours neighbours = neighbours_of(mb, list, kWholeMacroblock);
+/// The lowest reference that a neighbour uses.
+int8_t direct_ref_idx(const Neighbours& neighbours) {
     int8_t lowest = kListUnused;
     for (int8_t ref : {neighbours.a.ref, neighbours.b.ref, neighbours.c.ref}) {
         if (ref >= 0 && (lowest < 0 || ref < lowest)) lowest = ref;
     }
-    return lowest < 0 ? MotionCandidate{} : MotionCandidate{median_prediction(neighbours, lowest), lowest};
+    return lowest;
+}
+
+MotionCandidate direct_motion(const MacroblockContext& mb, int list) {
+    const Neighbours neighbours = neighbours_of(mb, list, kWholeMacroblock);
+    const int8_t ref = direct_ref_idx(neighbours);
+    return ref < 0 ? MotionCandidate{} : MotionCandidate{median_prediction(neighbours, ref), ref};
 }
 
 /// A reference is never a B picture, so only its list 0 can hold motion.

@@ -16,7 +16,7 @@ Coefficients unscan(const Coefficients& levels) {
 
 }  // namespace
 
-std::array<int, 16> hadamard_4x4(const Coefficients& block) {
+std::array<int, 16> inverse_hadamard_4x4(const Coefficients& block) {
     return transform_rows_and_columns(block, [](int& a, int& b, int& c, int& d) {
         const int sum_ab = a + b, sum_cd = c + d, difference_ab = a - b, difference_cd = c - d;
         a = sum_ab + sum_cd;
@@ -40,7 +40,7 @@ Coefficients dequantize_4x4(const Coefficients& levels, int qp) {
 }
 
 Coefficients dequantize_luma_dc(const Coefficients& levels, int qp) {
-    const std::array<int, 16> sums = hadamard_4x4(unscan(levels));
+    const std::array<int, 16> sums = inverse_hadamard_4x4(unscan(levels));
     const int64_t scale = kScales[qp % 6][0] << qp / 6;
     Coefficients dc;
     for (int i = 0; i < 16; ++i) dc[i] = static_cast<int16_t>((sums[i] * scale + 2) >> 2);

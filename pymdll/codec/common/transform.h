@@ -34,8 +34,8 @@ std::array<int, 16> transform_rows_and_columns(const Coefficients& block, Transf
     return values;
 }
 
-/// The Hadamard transforms of the DC values, unscaled. Each serves in both directions.
-std::array<int, 16> hadamard_4x4(const Coefficients& block);
+/// The Hadamard transforms of the DC values, unscaled. Each is its own inverse but for a factor.
+std::array<int, 16> inverse_hadamard_4x4(const Coefficients& block);
 Coefficients hadamard_2x2(const Coefficients& block);
 
 /// From a block's levels to its transform coefficients.

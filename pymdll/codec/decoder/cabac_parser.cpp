@@ -11,30 +11,32 @@ public:
         : MacroblockParser(codec), slice_type_(codec.slice.slice_type), cabac_(bits, codec.slice) {}
 
 private:
-    bool read_skip() override { return cabac_.decode_decision(mb_skip_flag_context(mb_, slice_type_)); }
+    bool decode_mb_skip_flag() override {
+        return cabac_.decode_decision(mb_skip_flag_context(mb_, slice_type_));
+    }
 
-    int read_mb_type() override {
+    int decode_mb_type() override {
         const int type =
             slice_type_ == SliceType::I ? 0 : decode_type(mb_type_binarization(mb_, slice_type_));
         return type < first_intra_type(slice_type_) ? type : type + decode_intra_type();
     }
 
-    int read_sub_mb_type() override { return decode_type(sub_mb_type_binarization(slice_type_)); }
+    int decode_sub_mb_type() override { return decode_type(sub_mb_type_binarization(slice_type_)); }
 
-    int read_intra4x4_mode() override {
+    int decode_intra4x4_pred_mode() override {
         if (cabac_.decode_decision(kPrevIntra4x4PredModeContext)) return kPredictedMode;
         int mode = 0;
         for (int bit = 0; bit < 3; ++bit) mode |= cabac_.decode_decision(kRemIntra4x4PredModeContext) << bit;
         return mode;
     }
 
-    int read_chroma_pred_mode() override { return decode_unary(chroma_pred_mode_binarization(mb_)); }
+    int decode_intra_chroma_pred_mode() override { return decode_unary(chroma_pred_mode_binarization(mb_)); }
 
-    uint32_t read_ref_idx(int list, Partition part) override {
+    uint32_t decode_ref_idx(int list, Partition part) override {
         return decode_unary(ref_idx_binarization(mb_, list, part));
     }
 
-    std::array<int, 2> read_mvd(int list, Partition part) override {
+    std::array<int, 2> decode_mvd(int list, Partition part) override {
         std::array<int, 2> mvd;
         for (int axis = 0; axis < 2; ++axis) {
             const int magnitude = decode_escaped(mvd_binarization(mb_, list, part, axis), kMvdSuffixOrder);
@@ -44,17 +46,25 @@ private:
         return mvd;
     }
 
-    void read_coded_block_pattern() override {
+    void decode_cbp() override {
+        decode_cbp_luma();
+        decode_cbp_chroma();
+    }
+
+    void decode_cbp_luma() {
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
             mb_.info->luma_pattern |= cabac_.decode_decision(luma_pattern_context(mb_, quadrant)) << quadrant;
         }
+    }
+
+    void decode_cbp_chroma() {
         for (ChromaPattern pattern : {kChromaDcOnly, kChromaDcAndAc}) {
             if (!cabac_.decode_decision(chroma_pattern_context(mb_, pattern))) break;
             mb_.info->chroma_pattern = pattern;
         }
     }
 
-    bool read_zero_mb_qp_delta() override { return !cabac_.decode_decision(kMbQpDeltaContext); }
+    bool decode_mb_qp_delta() override { return cabac_.decode_decision(kMbQpDeltaContext); }
 
     int read_residual_block(ResidualBlock residual, int16_t* levels) override {
         ResidualContexts contexts(mb_, residual);

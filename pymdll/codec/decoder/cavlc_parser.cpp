@@ -67,33 +67,33 @@ public:
 private:
     static constexpr int kNoRun = -1;
 
-    bool read_skip() override {
+    bool decode_mb_skip_flag() override {
         if (skip_run_ == kNoRun)
             skip_run_ = bits_.get_ue(codec_.sps.mb_count() - mb_.mb_index, "skip run past the picture");
         return skip_run_-- > 0;
     }
 
-    int read_mb_type() override {
+    int decode_mb_type() override {
         return bits_.get_ue(first_intra_type(codec_.slice.slice_type) + kIntraPcmType,
                             "mb_type out of range");
     }
 
     // The four P types and the B types of whole 8x8 blocks. Our form of B_8x8 has no place for smaller ones.
-    int read_sub_mb_type() override { return bits_.get_ue(3, "sub_mb_type out of range or unsupported"); }
+    int decode_sub_mb_type() override { return bits_.get_ue(3, "sub_mb_type out of range or unsupported"); }
 
-    int read_intra4x4_mode() override {
+    int decode_intra4x4_pred_mode() override {
         return bits_.get_flag() ? kPredictedMode : static_cast<int>(bits_.get_bits(3));
     }
 
-    int read_chroma_pred_mode() override { return bits_.get_ue(3, "chroma mode out of range"); }
+    int decode_intra_chroma_pred_mode() override { return bits_.get_ue(3, "chroma mode out of range"); }
 
-    uint32_t read_ref_idx(int list, Partition) override {
+    uint32_t decode_ref_idx(int list, Partition) override {
         return bits_.get_te(codec_.slice.num_ref_idx_active[list] - 1);
     }
 
-    std::array<int, 2> read_mvd(int, Partition) override { return {bits_.get_se(), bits_.get_se()}; }
+    std::array<int, 2> decode_mvd(int, Partition) override { return {bits_.get_se(), bits_.get_se()}; }
 
-    void read_coded_block_pattern() override {
+    void decode_cbp() override {
         const PatternTable& patterns = pattern_table(*mb_.info);
         const uint8_t pattern =
             patterns[bits_.get_ue(static_cast<int>(patterns.size()) - 1, "pattern out of range")];
@@ -101,7 +101,7 @@ private:
         mb_.info->chroma_pattern = pattern / 16;
     }
 
-    bool read_zero_mb_qp_delta() override { return bits_.get_flag(); }
+    bool decode_mb_qp_delta() override { return !bits_.get_flag(); }
 
     int read_residual_block(ResidualBlock residual, int16_t* levels) override {
         const int token = kCoeffTokenReaders[coeff_token_table(mb_, residual)].read(bits_);

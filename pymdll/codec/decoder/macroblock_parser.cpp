@@ -16,7 +16,7 @@ int16_t add_difference(int16_t predicted, int difference) {
 }  // namespace
 
 void MacroblockParser::parse_macroblock() {
-    if (codec_.slice.slice_type != SliceType::I && read_skip()) {
+    if (codec_.slice.slice_type != SliceType::I && decode_mb_skip_flag()) {
         infer_skipped_macroblock();
     } else {
         parse_macroblock_layer();
@@ -36,7 +36,7 @@ void MacroblockParser::infer_skipped_macroblock() {
 }
 
 void MacroblockParser::parse_macroblock_layer() {
-    const int type = read_mb_type();
+    const int type = decode_mb_type();
     const int first_intra = first_intra_type(codec_.slice.slice_type);
     if (type >= first_intra) {
         parse_intra_macroblock(type - first_intra);
@@ -44,7 +44,7 @@ void MacroblockParser::parse_macroblock_layer() {
         parse_inter_macroblock(type);
     }
     const bool intra16x16 = mb_.info->kind == MacroblockKind::Intra16x16;
-    if (!intra16x16) read_coded_block_pattern();
+    if (!intra16x16) decode_cbp();
     if (intra16x16 || mb_.info->has_residual()) parse_residual();
 }
 
@@ -55,7 +55,7 @@ void MacroblockParser::parse_intra_macroblock(int type) {
         info.kind = MacroblockKind::Intra4x4;
         for (int block : kBlockOrder) {
             const int predicted = mb_.predicted_intra4x4_mode(block);
-            const int coded = read_intra4x4_mode();
+            const int coded = decode_intra4x4_pred_mode();
             info.intra4x4_modes[block] =
                 static_cast<int8_t>(coded == kPredictedMode ? predicted : coded + (coded >= predicted));
         }
@@ -66,7 +66,7 @@ void MacroblockParser::parse_intra_macroblock(int type) {
         info.chroma_pattern = static_cast<uint8_t>(chroma_pattern);
         info.luma_pattern = has_luma_ac ? kAllLumaQuadrants : 0;
     }
-    info.chroma_mode = static_cast<uint8_t>(read_chroma_pred_mode());
+    info.chroma_mode = static_cast<uint8_t>(decode_intra_chroma_pred_mode());
 }
 
 void MacroblockParser::parse_inter_macroblock(int type) {
@@ -88,7 +88,7 @@ void MacroblockParser::parse_inter_macroblock(int type) {
 MacroblockParser::PartitionLists MacroblockParser::parse_sub_types() {
     PartitionLists lists;
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        const int type = read_sub_mb_type();
+        const int type = decode_sub_mb_type();
         const SubType& sub = codec_.slice.slice_type == SliceType::B ? kBSubTypes[type] : kPSubTypes[type];
         require(sub.lists != kDirect, "B_Direct_8x8");
         mb_.info->sub_shapes[quadrant] = sub.shape;
@@ -102,11 +102,11 @@ void MacroblockParser::parse_references(int list, const PartitionLists& lists, b
     const auto partitions = mb_.info->partitions();
     for (int i = 0; i < partitions.size(); ++i) {
         if (uses_list(lists[i], list)) {
-            const uint32_t ref = coded ? read_ref_idx(list, partitions[i]) : 0;
+            const uint32_t ref = coded ? decode_ref_idx(list, partitions[i]) : 0;
             require(ref < stored, "reference index names no picture");
             mb_.fill_motion_entries(list, partitions[i], {{}, static_cast<int8_t>(ref)});
         } else if (coded && codes_unused_references(codec_.pps, *mb_.info)) {
-            read_ref_idx(list, partitions[i]);
+            decode_ref_idx(list, partitions[i]);
         }
     }
 }
@@ -115,17 +115,19 @@ void MacroblockParser::parse_vectors(int list) {
     for (Partition part : mb_.info->partitions()) {
         const int8_t ref = mb_.motion_of(list, part).ref;
         if (ref < 0) continue;
-        for (Partition sub : mb_.info->sub_partitions(part)) {
-            const MotionVector predicted = predict_motion_vector(mb_, list, sub, ref);
-            const auto [dx, dy] = read_mvd(list, sub);
-            mb_.fill_motion_entries(
-                list, sub, {{add_difference(predicted.x, dx), add_difference(predicted.y, dy)}, ref});
-        }
+        for (Partition sub : mb_.info->sub_partitions(part)) decode_partition_vector(list, sub, ref);
     }
 }
 
+void MacroblockParser::decode_partition_vector(int list, Partition part, int8_t ref) {
+    const MotionVector predicted = predict_motion_vector(mb_, list, part, ref);
+    const auto [dx, dy] = decode_mvd(list, part);
+    const MotionVector mv{add_difference(predicted.x, dx), add_difference(predicted.y, dy)};
+    mb_.fill_motion_entries(list, part, {mv, ref});
+}
+
 void MacroblockParser::parse_residual() {
-    require(read_zero_mb_qp_delta(), "quantiser changes within a picture");
+    require(!decode_mb_qp_delta(), "quantiser changes within a picture");
     for_each_coded_block(*mb_.info, [this](ResidualBlock residual) {
         Coefficients& levels = mb_.levels[residual.block];
         levels = {};

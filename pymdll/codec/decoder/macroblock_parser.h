@@ -21,18 +21,19 @@ protected:
     explicit MacroblockParser(CodecInstance& codec) : codec_(codec), mb_(codec.mb) {}
 
     /// Whether the macroblock is skipped. Asked in P and B slices only.
-    virtual bool read_skip() = 0;
+    virtual bool decode_mb_skip_flag() = 0;
     /// The types are in range for the slice.
-    virtual int read_mb_type() = 0;
-    virtual int read_sub_mb_type() = 0;
+    virtual int decode_mb_type() = 0;
+    virtual int decode_sub_mb_type() = 0;
     /// rem_intra4x4_pred_mode, or `kPredictedMode`.
-    virtual int read_intra4x4_mode() = 0;
-    virtual int read_chroma_pred_mode() = 0;
+    virtual int decode_intra4x4_pred_mode() = 0;
+    virtual int decode_intra_chroma_pred_mode() = 0;
     /// Asked only where the list has two entries or more.
-    virtual uint32_t read_ref_idx(int list, Partition part) = 0;
-    virtual std::array<int, 2> read_mvd(int list, Partition part) = 0;
-    virtual void read_coded_block_pattern() = 0;
-    virtual bool read_zero_mb_qp_delta() = 0;
+    virtual uint32_t decode_ref_idx(int list, Partition part) = 0;
+    virtual std::array<int, 2> decode_mvd(int list, Partition part) = 0;
+    virtual void decode_cbp() = 0;
+    /// Reads no more than it takes to tell whether the delta is other than 0, and returns that.
+    virtual bool decode_mb_qp_delta() = 0;
     /// Stores the non-zero levels into `levels`, which is cleared and starts at the block's first level, and
     /// returns how many there are.
     virtual int read_residual_block(ResidualBlock residual, int16_t* levels) = 0;
@@ -51,6 +52,7 @@ private:
     PartitionLists parse_sub_types();
     void parse_references(int list, const PartitionLists& lists, bool coded);
     void parse_vectors(int list);
+    void decode_partition_vector(int list, Partition part, int8_t ref);
     void parse_residual();
 };
 

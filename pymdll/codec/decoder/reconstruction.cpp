@@ -25,6 +25,10 @@ void intra_16x16_luma(MacroblockContext& mb, int qp) {
     add_luma_residual(mb, qp);
 }
 
+void inter_residual_luma(MacroblockContext& mb, int qp) {
+    if (mb.info->luma_pattern != 0) add_luma_residual(mb, qp);
+}
+
 }  // namespace
 
 void reconstruct_macroblock(CodecInstance& codec) {
@@ -37,7 +41,7 @@ void reconstruct_macroblock(CodecInstance& codec) {
     } else {
         inter_luma(codec);
         inter_chroma(codec);
-        if (mb.info->luma_pattern != 0) add_luma_residual(mb, codec.slice.qp);
+        inter_residual_luma(mb, codec.slice.qp);
     }
     if (mb.info->chroma_pattern != kNoChroma) add_chroma_residual(mb, codec.qp_chroma);
 }

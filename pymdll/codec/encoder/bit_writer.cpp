@@ -24,6 +24,10 @@ void escape_nal_unit(std::span<const uint8_t> unit, std::vector<uint8_t>& stream
 
 void BitWriter::begin_nal(NalUnitType type, bool is_reference) {
     unit_starts_.push_back(bytes_.size());
+    write_nal_header(type, is_reference);
+}
+
+void BitWriter::write_nal_header(NalUnitType type, bool is_reference) {
     put_bits(kStartCodeByte, 8 * kStartCodeBytes);
     put_bits(is_reference, 3);
     put_bits(static_cast<uint32_t>(type), 5);

@@ -51,6 +51,8 @@ public:
     void escape_nal_units(std::vector<uint8_t>& stream) const;
 
 private:
+    void write_nal_header(NalUnitType type, bool is_reference);
+
     std::vector<uint8_t> bytes_;
     std::vector<size_t> unit_starts_;
     uint64_t pending_ = 0;

@@ -40,7 +40,7 @@ void CabacEncoder::encode_terminate(bool bin) {
         low_ += range_;
         range_ = kTerminateRange;
     }
-    shift_low(renormalize_range());
+    renorm_e();
     if (bin) flush();
 }
 

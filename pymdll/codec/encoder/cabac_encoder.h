@@ -24,7 +24,7 @@ public:
         context.adapt(is_lps);
         ++uses_[context_index];
         ++bin_count_;
-        shift_low(renormalize_range());
+        renorm_e();
     }
 
     void encode_bypass(bool bin) {
@@ -43,6 +43,8 @@ public:
     int choose_init_idc(const SliceHeader& slice) const;
 
 private:
+    void renorm_e() { shift_low(renormalize_range()); }
+
     /// `count` is at most 8.
     void shift_low(int count) {
         low_ <<= count;
@@ -52,8 +54,8 @@ private:
     void emit_byte();
     void flush();
 
-    uint32_t low_ =
-        0;  ///< A carry, then `settled_` bits that wait to fill a byte, then nine bits of codILow.
+    /// A carry, then `settled_` bits that wait to fill a byte, then nine bits of codILow.
+    uint32_t low_ = 0;
     int settled_ = 0;
     std::vector<uint8_t> bytes_;
     int64_t bin_count_ = 0;

@@ -59,25 +59,36 @@ private:
     }
 
     void write_mvd(int list, Partition part, std::array<int, 2> mvd) override {
-        for (int axis = 0; axis < 2; ++axis) {
-            encode_escaped(mvd_binarization(mb_, list, part, axis), kMvdSuffixOrder, std::abs(mvd[axis]));
-            if (mvd[axis] != 0) cabac_.encode_bypass(mvd[axis] < 0);
-        }
+        for (int axis = 0; axis < 2; ++axis)
+            write_mvd_component(mvd_binarization(mb_, list, part, axis), mvd[axis]);
         remember_mvd(mb_, list, part, mvd);
     }
 
-    void write_coded_block_pattern() override {
+    void write_mvd_component(const UnaryBinarization& prefix, int difference) {
+        encode_escaped(prefix, kMvdSuffixOrder, std::abs(difference));
+        if (difference != 0) cabac_.encode_bypass(difference < 0);
+    }
+
+    void write_cbp() override {
+        write_cbp_luma();
+        write_cbp_chroma();
+    }
+
+    void write_cbp_luma() {
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
             cabac_.encode_decision(luma_pattern_context(mb_, quadrant),
                                    mb_.info->luma_pattern >> quadrant & 1);
         }
+    }
+
+    void write_cbp_chroma() {
         for (ChromaPattern pattern : {kChromaDcOnly, kChromaDcAndAc}) {
             cabac_.encode_decision(chroma_pattern_context(mb_, pattern), mb_.info->chroma_pattern >= pattern);
             if (mb_.info->chroma_pattern < pattern) break;
         }
     }
 
-    void write_zero_mb_qp_delta() override { cabac_.encode_decision(kMbQpDeltaContext, false); }
+    void write_mb_qp_delta() override { cabac_.encode_decision(kMbQpDeltaContext, false); }
 
     void write_residual_block(ResidualBlock residual, const int16_t* levels) override {
         ResidualContexts contexts(mb_, residual);

@@ -64,12 +64,12 @@ private:
         for (int component : mvd) bits_.put_se(component);
     }
 
-    void write_coded_block_pattern() override {
+    void write_cbp() override {
         bits_.put_ue(
             index_of(pattern_table(*mb_.info), 16 * mb_.info->chroma_pattern + mb_.info->luma_pattern));
     }
 
-    void write_zero_mb_qp_delta() override { bits_.put_se(0); }
+    void write_mb_qp_delta() override { bits_.put_se(0); }
 
     void write_residual_block(ResidualBlock residual, const int16_t* levels) override {
         const CodedLevels coded(levels, residual.size());

@@ -20,7 +20,7 @@ constexpr int kIdrPicIdPeriod = 65535;
 
 Encoder::Encoder(const EncoderParams& accepted) : codec_(accepted) {
     if (accepted.rate_control) add_plugin(make_rate_control(codec_));
-    if (accepted.statistics) add_plugin(make_statistics(accepted));
+    if (accepted.statistics) add_plugin(statistics_open(accepted));
 }
 
 std::vector<uint8_t> Encoder::encode_picture(const Picture& picture) {
@@ -101,15 +101,19 @@ void Encoder::code_picture(const Picture& picture, int poc, SliceType type, bool
     notify(&Plugin::end_picture);
 }
 
-void Encoder::code_slice(BitWriter& bits, int poc) {
+void Encoder::fill_slice_header(int poc) {
     SliceHeader& slice = codec_.slice;
-    int& init_choice = codec_.init_choice[static_cast<int>(slice.slice_type)];
     // The header has room for the low bits of both counters only.
     slice.frame_num = frame_num_;
     slice.pic_order_cnt_lsb = poc;
-    slice.cabac_init_idc = init_choice;
+    slice.cabac_init_idc = codec_.init_choice[static_cast<int>(slice.slice_type)];
     slice.qp = codec_.qp;
     slice.deblock = codec_.params.disable_deblocking == 0;
+}
+
+void Encoder::code_slice(BitWriter& bits, int poc) {
+    SliceHeader& slice = codec_.slice;
+    fill_slice_header(poc);
     codec_.begin_picture(poc);
     slice.num_ref_idx_active = {codec_.ref_lists[0].size(), codec_.ref_lists[1].size()};
     write_slice_header(bits, codec_.sps, codec_.pps, slice);
@@ -126,7 +130,7 @@ void Encoder::code_slice(BitWriter& bits, int poc) {
         finish_macroblock(codec_.mb);
         writer->write_macroblock();
     }
-    init_choice = writer->finish_slice();
+    codec_.init_choice[static_cast<int>(slice.slice_type)] = writer->finish_slice();
 }
 
 Cost Encoder::analyse_macroblock() {

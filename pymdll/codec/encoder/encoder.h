@@ -36,6 +36,7 @@ private:
     void code_held_picture(const HeldPicture& held, SliceType type);
     void code_idr_picture(const Picture& picture, int poc);
     void code_picture(const Picture& picture, int poc, SliceType type, bool idr = false, BitWriter bits = {});
+    void fill_slice_header(int poc);
     void code_slice(BitWriter& bits, int poc);
     Cost analyse_macroblock();
     void notify(void (Plugin::*phase)(EncoderInstance&));

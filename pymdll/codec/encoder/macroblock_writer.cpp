@@ -15,8 +15,8 @@ void MacroblockWriter::write_macroblock() {
         write_inter_prediction();
     }
     const bool intra16x16 = info.kind == MacroblockKind::Intra16x16;
-    if (!intra16x16) write_coded_block_pattern();
-    if (intra16x16 || info.has_residual()) write_zero_mb_qp_delta();
+    if (!intra16x16) write_cbp();
+    if (intra16x16 || info.has_residual()) write_mb_qp_delta();
     for_each_coded_block(info, [this](ResidualBlock residual) {
         write_residual_block(residual, &mb_.levels[residual.block][residual.first()]);
     });

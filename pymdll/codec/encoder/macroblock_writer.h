@@ -32,8 +32,9 @@ protected:
     /// Called only where the list has two entries or more.
     virtual void write_ref_idx(int list, Partition part, int ref) = 0;
     virtual void write_mvd(int list, Partition part, std::array<int, 2> mvd) = 0;
-    virtual void write_coded_block_pattern() = 0;
-    virtual void write_zero_mb_qp_delta() = 0;
+    virtual void write_cbp() = 0;
+    /// It is always 0.
+    virtual void write_mb_qp_delta() = 0;
     /// `levels` starts at the block's first level.
     virtual void write_residual_block(ResidualBlock residual, const int16_t* levels) = 0;
 

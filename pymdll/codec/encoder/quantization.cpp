@@ -36,6 +36,14 @@ Coefficients scan(const Coefficients& block) {
     return levels;
 }
 
+/// Halved, which brings the sums back within 16 bits.
+Coefficients forward_hadamard_4x4(const Coefficients& dc) {
+    const std::array<int, 16> sums = inverse_hadamard_4x4(dc);
+    Coefficients halved;
+    for (int i = 0; i < 16; ++i) halved[i] = static_cast<int16_t>((sums[i] + 1) >> 1);
+    return halved;
+}
+
 Coefficients quantize_dc(Coefficients block, int qp, Rounding rounding) {
     const Quantizer quantize(16 + qp / 6, rounding);
     for (int16_t& value : block) value = quantize(value, kMultipliers[qp % 6][0]);
@@ -80,10 +88,7 @@ bool quantizes_to_nothing(int sad, int qp, Rounding rounding) {
 }
 
 Coefficients quantize_luma_dc(const Coefficients& dc, int qp) {
-    const std::array<int, 16> sums = hadamard_4x4(dc);
-    Coefficients halved;
-    for (int i = 0; i < 16; ++i) halved[i] = static_cast<int16_t>((sums[i] + 1) >> 1);
-    return scan(quantize_dc(halved, qp, Rounding::Intra));
+    return scan(quantize_dc(forward_hadamard_4x4(dc), qp, Rounding::Intra));
 }
 
 Coefficients quantize_chroma_dc(const Coefficients& dc, int qp, Rounding rounding) {

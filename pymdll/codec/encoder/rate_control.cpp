@@ -15,7 +15,8 @@ constexpr int kMaxQpChange = 2;
 /// How much less a B picture weighs than a P picture of the same size and quantiser.
 constexpr double kBWeight = 1.3636;
 
-int starting_qp(const EncoderParams& params) {
+/// The first quantiser, where the caller gives none.
+int rc_init_sequence(const EncoderParams& params) {
     using Limits = std::array<double, 3>;
     constexpr std::array kQps{30, 25, 20, 10};
     const Limits limits = params.width == 176   ? Limits{0.1, 0.3, 0.6}
@@ -47,9 +48,9 @@ struct Complexity {
     double average = 0;
 };
 
-class RateControl final : public Plugin {
+class RateControlState final : public Plugin {
 public:
-    explicit RateControl(const EncoderParams& params)
+    explicit RateControlState(const EncoderParams& params)
         : params_(params),
           gop_length_(std::min(params.i_period, params.idr_period)),
           bits_per_picture_(static_cast<float>(params.bitrate) / params.frame_rate),
@@ -58,7 +59,12 @@ public:
         b_.planned = gop_length_ - p_.planned - 1;
     }
 
-    void begin_gop(EncoderInstance& codec) override {
+    void begin_gop(EncoderInstance& codec) override { rc_init_gop(codec); }
+    void begin_picture(EncoderInstance& codec) override { rc_init_picture(codec); }
+    void end_picture(EncoderInstance& codec) override { rc_update_picture(codec); }
+
+private:
+    void rc_init_gop(EncoderInstance& codec) {
         const float budget =
             static_cast<float>(params_.bitrate) * static_cast<float>(gop_length_) / params_.frame_rate;
         gop_bits_left_ = ClampedCast(budget - static_cast<float>(buffer_fullness_));
@@ -68,18 +74,23 @@ public:
         qp_last_ = codec.qp;
     }
 
-    void begin_picture(EncoderInstance& codec) override {
+    void rc_init_picture(EncoderInstance& codec) {
+        if (codec.slice.slice_type == SliceType::P && p_.coded > 0) advance_target_level();
+        if (codec.slice.slice_type == SliceType::B) b_.update_average();
+        rc_update_qp(codec);
+    }
+
+    void rc_update_qp(EncoderInstance& codec) {
         if (codec.slice.slice_type == SliceType::P) {
             if (p_.coded > 0) codec.qp = p_qp(codec);
             qp_before_last_ = qp_last_;
             qp_last_ = codec.qp;
         } else if (codec.slice.slice_type == SliceType::B) {
-            b_.update_average();
             codec.qp = limited(can_steer() ? b_qp() : codec.qp);
         }
     }
 
-    void end_picture(EncoderInstance& codec) override {
+    void rc_update_picture(const EncoderInstance& codec) {
         const auto bits = static_cast<double>(codec.picture_bits);
         gop_bits_left_ = ClampedCast(gop_bits_left_ - bits);
         buffer_fullness_ = ClampedCast(static_cast<double>(buffer_fullness_) +
@@ -87,7 +98,7 @@ public:
         if (codec.slice.slice_type == SliceType::P) {
             const double mad =
                 static_cast<double>(codec.picture_cost) / (codec.sps.width() * codec.sps.height());
-            model_.update(codec.qp, bits - static_cast<double>(codec.header_bits), mad, p_.coded);
+            model_.rc_model_update(codec.qp, bits - static_cast<double>(codec.header_bits), mad, p_.coded);
             p_qp_sum_ += codec.qp;
             ++p_.coded;
             p_.last = codec.qp * bits;
@@ -97,7 +108,6 @@ public:
         }
     }
 
-private:
     /// A group too short for a P picture gives nothing to go by.
     bool can_steer() const { return p_.planned >= 1; }
 
@@ -112,7 +122,7 @@ private:
         return std::clamp(qp, qp_last_ - kMaxQpChange, qp_last_ + kMaxQpChange);
     }
 
-    int p_qp(const EncoderInstance& codec) {
+    int p_qp(const EncoderInstance& codec) const {
         const std::optional<int> target = target_bits();
         if (!target) return limited(codec.qp);
         if (*target < 0) return limited(codec.qp + kMaxQpChange);
@@ -148,8 +158,7 @@ private:
     }
 
     /// For the next P picture: a blend of what the buffer and the group's budget allow, if both are finite.
-    std::optional<int> target_bits() {
-        advance_target_level();
+    std::optional<int> target_bits() const {
         const double gamma = b_.planned > 0 ? 0.25 : 0.5;
         const double beta = b_.planned > 0 ? 0.9 : 0.75;
         const double by_buffer = (target_level_ - buffer_fullness_) * gamma + bits_per_picture_;
@@ -179,8 +188,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Plugin> make_rate_control(EncoderInstance& codec) {
-    if (codec.params.qp == 0) codec.qp = starting_qp(codec.params);
-    return std::make_unique<RateControl>(codec.params);
+    if (codec.params.qp == 0) codec.qp = rc_init_sequence(codec.params);
+    return std::make_unique<RateControlState>(codec.params);
 }
 
 }  // namespace PYM::Codec

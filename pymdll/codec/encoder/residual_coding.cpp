@@ -117,6 +117,12 @@ void quantize_chroma(EncoderInstance& codec, Component chroma) {
     store_dc_levels(codec, chroma, quantize_chroma_dc(dc, codec.qp_chroma, rounding));
 }
 
+/// Of a macroblock of any kind, whose chroma prediction lies in the picture.
+void encode_chroma(EncoderInstance& codec) {
+    for (Component chroma : kChromaComponents) quantize_chroma(codec, chroma);
+    add_chroma_residual(codec.mb, codec.qp_chroma);
+}
+
 void derive_pattern(MacroblockInfo& info) {
     const auto any_levels = [&](int first, int end) {
         return std::any_of(info.counts.begin() + first, info.counts.begin() + end, std::identity());
@@ -153,8 +159,7 @@ void encode_macroblock(EncoderInstance& codec) {
         encode_inter_luma(codec);
         inter_chroma(codec);
     }
-    for (Component chroma : kChromaComponents) quantize_chroma(codec, chroma);
-    add_chroma_residual(codec.mb, codec.qp_chroma);
+    encode_chroma(codec);
 }
 
 void finish_macroblock(MacroblockContext& mb) {

@@ -28,11 +28,15 @@ float plane_psnr(ConstSamples source, ConstSamples reconstruction, int width, in
         10 * std::log10(255.0 * 255.0 * width * height / std::max<double>(error, kLeastError)));
 }
 
-class Statistics final : public Plugin {
+class StatisticsState final : public Plugin {
 public:
-    explicit Statistics(bool prints_pictures) : prints_pictures_(prints_pictures) {}
+    explicit StatisticsState(bool prints_pictures) : prints_pictures_(prints_pictures) {}
 
-    void end_picture(EncoderInstance& codec) override {
+    void end_picture(EncoderInstance& codec) override { statistics_picture(codec); }
+    void close() override { statistics_close(); }
+
+private:
+    void statistics_picture(EncoderInstance& codec) {
         const Picture coded = codec.finished_picture().picture();
         Psnrs psnrs;
         for (Component component : kComponents) {
@@ -45,7 +49,7 @@ public:
         ++count_;
     }
 
-    void close() override {
+    void statistics_close() const {
         const auto mean = [this](Component component) {
             return KELOLUMAREX::FormatFixed(sums_[component] / static_cast<float>(count_), 2);
         };
@@ -53,7 +57,6 @@ public:
                     mean(kCr).c_str());
     }
 
-private:
     void print_picture(const EncoderInstance& codec, const Psnrs& psnrs) const {
         std::string qualities;
         for (float psnr : psnrs) qualities += ' ' + KELOLUMAREX::FormatFixed(psnr, 4);
@@ -69,8 +72,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Plugin> make_statistics(const EncoderParams& params) {
-    return std::make_unique<Statistics>((params.statistics & 1) != 0);
+std::unique_ptr<Plugin> statistics_open(const EncoderParams& params) {
+    return std::make_unique<StatisticsState>((params.statistics & 1) != 0);
 }
 
 }  // namespace PYM::Codec

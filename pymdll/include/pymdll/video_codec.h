@@ -26,8 +26,8 @@ typedef struct EncoderParams {
     int32_t bitrate;  ///< Bits a second; positive with rate control.
     float frame_rate;  ///< Frames a second; positive and finite with rate control.
     int32_t i_period;  ///< Distance between I pictures, 1 or more.
-    int32_t
-        idr_period;  ///< 1 or more, counted from the last I picture: above `i_period` only one IDR is made.
+    /// 1 or more, counted from the last I picture: above `i_period` only one IDR picture is made.
+    int32_t idr_period;
     int32_t ref_count;  ///< 1 to 15 reference pictures, after the 1 that each call with B pictures adds here.
     int32_t b_count;    ///< B pictures between two reference pictures, 0 to 5.
     uint32_t flags;     ///< Written by the encoder from `EncoderOptions`.
@@ -38,9 +38,9 @@ typedef struct EncoderParams {
     int32_t disable_deblocking;  ///< Not 0: the loop filter is off.
     int32_t aspect_ratio_idc;    ///< 8 bits for the stream's header; 255 is written as 0, unspecified.
     int32_t video_format;        ///< 3 bits for the stream's header.
-    int32_t decimate_threshold;  ///< An 8x8 inter block whose few small coefficients score at most this is
-                                 ///< dropped.
-    int32_t min_qp;              ///< The limits of the rate control's choice.
+    /// An 8x8 inter block whose few small coefficients score at most this is dropped.
+    int32_t decimate_threshold;
+    int32_t min_qp;  ///< The limits of the rate control's choice.
     int32_t max_qp;
     int32_t rate_control;    ///< Not 0: each picture's quantiser is chosen to approach `bitrate`.
     int32_t statistics;      ///< Not 0: prints the average PSNR; with bit 0 also a line for each picture.
@@ -56,13 +56,13 @@ typedef struct EncoderOptions {
     uint32_t intra_4x4;
     uint32_t inter_8x8;  ///< Tries 8x8 and smaller blocks in P pictures.
     uint32_t half_sample;
-    uint32_t quarter_sample;     ///< Implies `half_sample`.
-    uint32_t spiral_search;      ///< 33 x 33 positions, whatever the ranges. Wins over `predictor_search`.
-    uint32_t predictor_search;   ///< The fast search. With neither search switch the search is exhaustive.
-    uint32_t chosen_partitions;  ///< P shapes come from `PartitionOptions`, not the neighbours. Implies
-                                 ///< `inter_8x8`.
-    uint32_t fast_interpolate;   ///< A shortcut that only this decoder follows; others drift.
-    uint32_t compare_by_sad;     ///< Compares blocks by absolute differences, without a Hadamard transform.
+    uint32_t quarter_sample;    ///< Implies `half_sample`.
+    uint32_t spiral_search;     ///< 33 x 33 positions, whatever the ranges. Wins over `predictor_search`.
+    uint32_t predictor_search;  ///< The fast search. With neither search switch the search is exhaustive.
+    /// P shapes come from `PartitionOptions`, not from the neighbours. Implies `inter_8x8`.
+    uint32_t chosen_partitions;
+    uint32_t fast_interpolate;  ///< A shortcut that only this decoder follows; others drift.
+    uint32_t compare_by_sad;    ///< Compares blocks by absolute differences, without a Hadamard transform.
     uint32_t unused;
     uint32_t intra_in_inter;         ///< Tries intra macroblocks in P and B pictures.
     uint32_t eight_quarter_samples;  ///< Refines over 8 quarter-sample positions, not 4.
