@@ -19,5 +19,6 @@ find_program(MCS_PROGRAM mcs REQUIRED)
 # Debian's CMake file for OpenJPEG is broken, so it too is found through pkg-config.
 pkg_check_modules(OpenJPEG REQUIRED IMPORTED_TARGET libopenjp2)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(TinyXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)

@@ -35,17 +35,17 @@ TextCanvas::TextCanvas(const PymRGB8Image& picture, int cellHeight)
     // Cairo sizes a font by its em, so the cell is measured at a known size and scaled.
     constexpr double kProbeSize = 100;
     cairo_font_extents_t probe{};
-    cairo_font_extents(NewContext(kProbeSize, false).get(), &probe);
+    cairo_font_extents(NewContext(kFontFamily, kProbeSize, false).get(), &probe);
     if (probe.ascent + probe.descent <= 0) return;
     const double scale = cellHeight / (probe.ascent + probe.descent);
     fontSize_ = kProbeSize * scale;
     ascent_ = std::round(probe.ascent * scale);
 }
 
-TextCanvas::Context TextCanvas::NewContext(double fontSize, bool wholePixelMetrics) const {
+TextCanvas::Context TextCanvas::NewContext(const std::string& family, double fontSize,
+                                           bool wholePixelMetrics) const {
     Context context(cairo_create(surface_.get()), cairo_destroy);
-    // Fontconfig answers this name with Liberation Sans, which has the same metrics.
-    cairo_select_font_face(context.get(), "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(context.get(), family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(context.get(), fontSize);
 
     // Grey edges: a capture is not tied to the colour stripes of one screen.
@@ -59,20 +59,31 @@ TextCanvas::Context TextCanvas::NewContext(double fontSize, bool wholePixelMetri
 }
 
 int TextCanvas::Width(const std::string& text) const {
+    int width = 0;
+    for (const FontRun& run : SplitByFont(text)) width += Width(run);
+    return width;
+}
+
+int TextCanvas::Width(const FontRun& run) const {
     cairo_text_extents_t extents{};
-    cairo_text_extents(NewContext(fontSize_, true).get(), text.c_str(), &extents);
+    cairo_text_extents(NewContext(run.family, fontSize_, true).get(), run.text.c_str(), &extents);
     return KELOLUMAREX::ClampedRound(extents.x_advance);
 }
 
 void TextCanvas::Draw(const std::string& text, int64_t left, int64_t top, Colour ink, Colour paper) {
-    const Context context = NewContext(fontSize_, true);
-    const auto x = static_cast<double>(left), y = static_cast<double>(top);
-    SetColour(context.get(), paper);
-    cairo_rectangle(context.get(), x, y, Width(text), cellHeight_);
-    cairo_fill(context.get());
-    SetColour(context.get(), ink);
-    cairo_move_to(context.get(), x, y + ascent_);
-    cairo_show_text(context.get(), text.c_str());
+    auto x = static_cast<double>(left);
+    const auto y = static_cast<double>(top);
+    for (const FontRun& run : SplitByFont(text)) {
+        const Context context = NewContext(run.family, fontSize_, true);
+        const int width = Width(run);
+        SetColour(context.get(), paper);
+        cairo_rectangle(context.get(), x, y, width, cellHeight_);
+        cairo_fill(context.get());
+        SetColour(context.get(), ink);
+        cairo_move_to(context.get(), x, y + ascent_);
+        cairo_show_text(context.get(), run.text.c_str());
+        x += width;
+    }
 }
 
 void TextCanvas::CopyTo(PymRGB8Image& picture) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/font_runs.h"
 #include "core/picture.h"
 
 using cairo_t = struct _cairo;
@@ -10,7 +11,8 @@ using cairo_surface_t = struct _cairo_surface;
 
 namespace PYM {
 
-/// Draws lines of "Arial" over a copy of a picture, without a display.
+/// Draws lines of "Arial" over a copy of a picture, without a display. Characters that it lacks come from
+/// other installed fonts.
 class TextCanvas {
 public:
     /// A size that FreeType refuses would spoil Cairo's cached font for the rest of the process.
@@ -31,8 +33,10 @@ public:
 private:
     using Context = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
 
-    /// Each text gets a context of its own, because one that has met an error draws nothing more.
-    Context NewContext(double fontSize, bool wholePixelMetrics) const;
+    /// Each run of a text gets a context of its own, because one that has met an error draws nothing more.
+    Context NewContext(const std::string& family, double fontSize, bool wholePixelMetrics) const;
+
+    int Width(const FontRun& run) const;
 
     std::vector<uint32_t> pixels_;  ///< 0x00RRGGBB.
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;

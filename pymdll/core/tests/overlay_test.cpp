@@ -96,6 +96,14 @@ TEST(Texts, AreWhiteOnlyOnBlackAndSurviveOtherEncodings) {
     }
 }
 
+TEST(Texts, CharactersThatArialLacksComeFromAnotherFont) {
+    // Two Georgian letters, which DejaVu has. Without it both would be the same empty box.
+    const Picture image(100, 60, kRed);
+    const Picture first = Burn(image, 100, 60, kBlack, {{2, 0, "1\u10D01"}});
+    EXPECT_FALSE(first.bytes == Burn(image, 100, 60, kBlack, {{2, 0, "1\u10DA1"}}).bytes);
+    EXPECT_THAT(first.Beside(kRed), ElementsAre(testing::Lt(65), 0, 89, 19));
+}
+
 TEST(Texts, AnAbsurdHeightDoesNotSpoilLaterOnes) {
     const Picture image(100, 60, kBlack);
     for (const int height : {-5, 2048, 100000, INT32_MAX})
