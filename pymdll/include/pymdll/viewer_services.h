@@ -61,6 +61,9 @@ KIT_API int pymPartialMPR(const double positions[3], float angle, const PymImage
 /// `matrix` (4x4, row after row) is rigid and maps volume millimetres to the scanner's frame, in which x runs
 /// across the couch, y along it and z upward; the couch's lowest point lies `offset` millimetres below that
 /// frame's origin. `result` has the volume's size and may be the volume; only blanked voxels are written.
+///
+/// The outline is that of one couch and is not checked against the samples. The slices must be transverse,
+/// with rows that lie level; in any other volume it cuts into the patient.
 KIT_API bool EliminateBedplateB(const PymImage* volume, const double matrix[16], float offset,
                                 PymImage* result);
 
