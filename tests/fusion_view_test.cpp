@@ -114,11 +114,11 @@ protected:
     void GoTo(Vec3 world) { KV_SetCrossPosition(view, std::array{world.x, world.y, world.z}.data()); }
 
     /// The CT alone, the PET alone and each of them in the fused pane have the lesion at one pixel.
-    void ExpectOneLesion() {
+    void ExpectOneLesion(double pixels = 1) {
         const Blob ct = Lesion(kCTPane);
         for (const Blob& other : {Lesion(kPETPane), Lesion(kFusedPane, 0), Lesion(kFusedPane, 1)}) {
-            EXPECT_NEAR(other.x, ct.x, 1);
-            EXPECT_NEAR(other.y, ct.y, 1);
+            EXPECT_NEAR(other.x, ct.x, pixels);
+            EXPECT_NEAR(other.y, ct.y, pixels);
         }
     }
 
@@ -158,6 +158,32 @@ TEST_F(FusionTest, RegistrationMovesThePetOverTheCt) {
     for (const Blob& moved : {Lesion(kFusedPane, 1), Lesion(kPETPane)}) {
         EXPECT_NEAR(moved.x - ct.x, 10 * kPixelsPerMm, 0.5);
         EXPECT_NEAR(moved.y, ct.y, 0.5);
+    }
+}
+
+TEST_F(FusionTest, APetThatRegistrationTurnedIsShownInThePlanesOfTheCt) {
+    Start();
+    // About the lesion, which therefore stays where it is.
+    mv_math::Matrix turn = mv_math::Matrix().RotateX(Radians(12)).RotateY(Radians(20));
+    turn.SetCol(3, kLesionInWorld - turn.TransformDirection(kLesionInWorld));
+    double registration[4][4];
+    turn.CopyTo(registration);
+    MED_STRUCT_SERIES* pet = Load(Pet());
+    KV_SetFusionMatrix(pet, registration);
+    KV_SetFusionSeries(view, pet);
+
+    for (const KVE_ViewOrientation plane : {KVEAxial, KVESagittal, KVECoronal}) {
+        SCOPED_TRACE(plane);
+        if (plane != KVEAxial) KV_SetViewOrientation(view, plane);
+        GoTo(kLesionInWorld);
+        ExpectOneLesion(kPixelsPerMm);  // a turned cube is cut unevenly
+        for (const int leader : {kPETPane, kCTPane}) {
+            view.Click(CornerOf(leader));
+            KV_MoveToNextSlice(view);
+            const auto ct = Pane(kCTPane).GetPlaneFrame(), alone = Pane(kPETPane).GetPlaneFrame();
+            EXPECT_THAT(alone.GetCol(2), IsNear(ct.GetCol(2)));
+            EXPECT_LT(Distance(alone.GetCol(3), ct.GetCol(3)), 2.01);  // half a PET slice
+        }
     }
 }
 
