@@ -13,9 +13,7 @@ Vec3 PymReformatContext::Unit(Vec3 vector) {
 }
 
 bool IsVolume(const PymImage* volume) {
-    return HasSamples(volume) && std::ranges::all_of(volume->spacing, [](float spacing) {
-               return spacing > 0 && std::isfinite(spacing);
-           });
+    return HasSamples(volume) && HasSpacing(*volume);
 }
 
 Polyline PointsOf(const PymPath& path) {

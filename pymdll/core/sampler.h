@@ -169,12 +169,18 @@ inline T pymSampleLinear2D(const PymSampler2D<T>& grid, float x, float y) {
     return ToSample<T>(sampling::Bilinear(grid.data, {grid.x, x}, {grid.y, y}));
 }
 
+/// The value at a position that the grid holds, not yet truncated.
+template <class T>
+inline float SampleTrilinear(const PymSampler3D<T>& grid, float x, float y, float z) {
+    const sampling::LinearTaps columns(grid.x, x), rows(grid.y, y), slices(grid.z, z);
+    return slices.Blend(sampling::Bilinear(grid.data + slices.low, columns, rows),
+                        sampling::Bilinear(grid.data + slices.high, columns, rows));
+}
+
 template <class T>
 inline T pymSampleLinear3D(const PymSampler3D<T>& grid, float x, float y, float z) {
     if (!grid.x.Holds(x) || !grid.y.Holds(y) || !grid.z.Holds(z)) return grid.fill;
-    const sampling::LinearTaps columns(grid.x, x), rows(grid.y, y), slices(grid.z, z);
-    return ToSample<T>(slices.Blend(sampling::Bilinear(grid.data + slices.low, columns, rows),
-                                    sampling::Bilinear(grid.data + slices.high, columns, rows)));
+    return ToSample<T>(SampleTrilinear(grid, x, y, z));
 }
 
 template <class T>

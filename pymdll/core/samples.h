@@ -1,6 +1,8 @@
 /// Allocating and reaching the samples of an image record. A kind that has no name counts as 8-bit.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -54,6 +56,12 @@ bool HasSlice(const Image* image) {
 template <class Image>
 bool HasSamples(const Image* image) {
     return HasSlice(image) && image->depth > 0;
+}
+
+/// Whether the spacing is positive and finite along all three axes.
+template <class Image>
+bool HasSpacing(const Image& image) {
+    return std::ranges::all_of(image.spacing, [](float step) { return step > 0 && std::isfinite(step); });
 }
 
 inline bool SameSize(const PymImage& a, const PymImage& b) {

@@ -1,0 +1,3 @@
+#include "filters/itk/pipeline.h"
+
+PYM_ITK_SHARED(template class);
