@@ -99,6 +99,28 @@ TEST_F(CompositeTest, AMaximizedPaneFillsTheViewAndLeavesItsCameraToTheOthers) {
     for (const Picture& pane : PanesOf(view)) EXPECT_NEAR(pane.Find(Bright(250)).x, blockX - 20, 0.6);
 }
 
+TEST_F(CompositeTest, ThePanesOfBothBrowsersFitAlikeUntilOneIsZoomed) {
+    Phantom block = CtPhantom();
+    block.value = [](const Voxel& v) { return InBlock(v.i, v.j) ? 1000 : 0; };
+    for (const Creator create : {KV_CreateBrowser, KV_CreateSliceBrowser}) {
+        View view = ShowGrid(KVEBrowser2x2, block, create, {0, 0});
+        KV_SetSliceIndex(view, 10);
+        const auto expectBlocks = [&](double width) {
+            for (const Picture& pane : PanesOf(view))
+                EXPECT_NEAR(pane.Find(Bright(128)).bounds.Width(), width, 1);
+        };
+        KV_MoveView(view, 0, 0, 256, 384);
+        expectBlocks(24);
+        KV_SetLayout(view, KVEBrowser2x4);
+        expectBlocks(12);
+
+        KV_SetBrowserViewMouseAction(view, KVERightMouseButton, KVEBrowserMouseActionZoom);
+        view.Drag({100, 150}, {100, 50}, MouseButton::Right);  // shrinks by 1.2
+        KV_MoveView(view, 0, 0, 512, 384);
+        expectBlocks(10);
+    }
+}
+
 TEST_F(CompositeTest, ParkingKeepsTheSeriesAndEndsThePanesSelectionAndCine) {
     CtPhantom().Write(folder.Path());
     View view = Open(KV_CreateBrowser);

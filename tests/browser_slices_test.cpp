@@ -1,5 +1,6 @@
 // The slice browser.
 #include "browser_fixture.h"
+#include "interaction/ui_command.h"
 #include "keelbase/text.h"
 
 namespace support {
@@ -95,6 +96,7 @@ TEST_F(SliceBrowserTest, OldAndNewPanesShareWindowAndPan) {
     EXPECT_NE(PanesOf(view)[0], untouched);
     EXPECT_THAT(PanesOf(view), Each(PanesOf(view)[0]));
 
+    KV_SetLookupTable(view, KVELUTRainbow);
     KV_SetLayout(view, KVEBrowser2x2);
     EXPECT_THAT(PanesOf(view), Each(PanesOf(view)[0]));
 }
@@ -104,7 +106,8 @@ TEST_F(SliceBrowserTest, AnRoiStaysWithItsImageUntilTheListIsReplaced) {
     const auto hasRoi = [&] { return view.Capture().Find(Near(kRoiColor)).area > 0; };
     KV_CreateROI(view, KVEROIRect);
     view.Drag({60, 60}, {120, 120});
-    ASSERT_TRUE(hasRoi());
+    ASSERT_TRUE(view.ChooseFromMenu({200, 160}, static_cast<int>(UICommand::Coronal)));
+    EXPECT_TRUE(hasRoi());
     KV_MoveToPriorSlice(view);
     EXPECT_FALSE(hasRoi());
 

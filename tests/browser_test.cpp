@@ -161,6 +161,17 @@ TEST_F(BrowserTest, PanAndZoomMoveEveryPaneAndChangeNoSlice) {
     EXPECT_THAT(SlicesOf(view), ElementsAre(5, 6, 7, 8));
 }
 
+TEST_F(BrowserTest, OneCameraStandsForEveryPaneWhateverIndexTheHostNames) {
+    const View view = ShowGrid();
+    KVS_Status_CameraProperty camera{};
+    KV_GetSubViewCamera(view, 99, &camera);
+    EXPECT_DOUBLE_EQ(camera.extra[2], 24);
+    camera.extra[2] = 48;
+    KV_SetSubViewCamera(view, -1, &camera);
+    for (const Picture& pane : PanesOf(view)) EXPECT_NEAR(pane.Find(Bright(250)).bounds.Width(), 12, 1);
+    EXPECT_THAT(SlicesOf(view), ElementsAre(5, 6, 7, 8));
+}
+
 TEST_F(BrowserTest, EachMrImageHasItsOwnWindowUntilOneIsDragged) {
     Phantom mr = MrPhantom();
     mr.value = [](const Voxel&) { return 300; };

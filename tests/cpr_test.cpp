@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "glasspane/opens_view.h"
 #include "keelbase/patient_axes.h"
 #include "support/view_fixture.h"
 #include "views/view_cpr.h"
@@ -99,8 +100,13 @@ TEST_F(CprTest, AStraightTubeGivesABandAndThreeDiscs) {
     Phantom prone = StraightTube();
     prone.patientPosition = "FFP";
     Phantom floats = StraightTube(PetPhantom());
-    for (const Phantom& phantom : {StraightTube(), prone, floats}) {
-        SCOPED_TRACE(phantom.modality + phantom.patientPosition);
+    Phantom sagittal = StraightTube();
+    sagittal.rowDirection = {0, 1, 0};
+    sagittal.columnDirection = {0, 0, -1};
+    sagittal.spacing = {0.5, 0.8, 1.6};
+    sagittal.CenterOn({-0.8, 0, kTubeZ});
+    for (const Phantom& phantom : {StraightTube(), prone, floats, sagittal}) {
+        SCOPED_TRACE(testing::Message() << phantom.modality << phantom.patientPosition << phantom.spacing.x);
         View view = ShowCpr(phantom);
         KV_SetWWWL(view, 1000, 500);
         Draw(view, {kStraightPath[0], kStraightPath[1]});
@@ -226,6 +232,41 @@ TEST_F(CprTest, ThePicturesFollowThePlanesWindowAndTakeNoFusion) {
     KV_SetFusionSeries(view, Load(PetPhantom()));
     EXPECT_NE(view.Capture(), before);
     EXPECT_EQ(view.Capture().Crop(pictures), before.Crop(pictures));
+}
+
+TEST_F(CprTest, ThePlanesTakeASlabOfTheMeanButNoCameraOfTheirOwn) {
+    View view = ShowCpr(StraightTube());
+    KV_SetMPRAxisVisibility(view, false);
+    KVS_Status_CameraProperty camera = view.Camera();
+    const Point axis = PixelOf({20, kTubeZ, -3}, camera, {0, 0, 300, 210});
+    KV_SetSlabThickness(view, 20);
+    KV_SetSlabStatisticMode(view, KVESlabMaximum);
+    const Picture slab = view.Capture();
+    EXPECT_NEAR(slab.Grey(axis.x, axis.y), 255 * 2 * kTubeRadius / 20, 8);
+
+    camera.extra[2] *= 2;
+    KV_SetSubViewCamera(view, 0, &camera);
+    EXPECT_EQ(view.Capture(), slab);
+    KV_GetSubViewCamera(view, 0, &camera);
+    EXPECT_EQ(camera.extra[2], 0);
+}
+
+TEST_F(CprTest, ALengthOnTheResultIsTrueAndGoesWithItsPath) {
+    // A piece of tube 30 mm long.
+    View view = ShowCpr(Tube([](Vec3 p) { return std::max(std::hypot(p.y - 3, p.z - kTubeZ), std::abs(p.x) - 10); }));
+    Draw(view, kStraightPath);
+    const Rect place = PlaceOf(view, kResult);
+    view.Click(MiddleOf(place));
+    KV_CreateROI(view, KVEROILength);
+    const Rect band = view.Capture().Crop(place).Find(Bright(128)).bounds;
+    for (const int x : {band.left, band.right}) view.Click({place.left + x, place.top + 30});
+    EXPECT_THAT(Cpr(view).GetPane(kResult)->GetRenderView()->GetShownCaptions(),
+                ElementsAre(testing::MatchesRegex("Length:(29.[7-9]|30.[0-3]) mm")));
+
+    KV_ClearCPRReconResult(view);
+    Draw(view, kStraightPath);
+    EXPECT_THAT(Pictures(view), testing::Each(true));
+    EXPECT_EQ(view.Capture().Crop(place).Find(Near(kRoiColor)).area, 0);
 }
 
 TEST_F(CprTest, AClickThatReturnsToThePlanesEndsThere) {

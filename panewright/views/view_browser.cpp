@@ -26,6 +26,7 @@ CKeloViewBrowser::CKeloViewBrowser(CKeloView* window)
       m_startAtOrigin(CConfigMgr().Read("General", "DefaultImagePositionFouseOrigin", false)) {
     m_pStyle = std::make_unique<CInteractorStyleBrowser>(*this);
     m_nInitialSubViews = kPanesMadeAhead;
+    m_bOneCamera = true;
     SetViewName("2DBrowser");
 }
 
@@ -73,10 +74,10 @@ void CKeloViewBrowser::MatchPanesToModel() {
     const MessageSuspension quiet(*this);
     const PaneLook look(Model());
     for (CKeloViewObject* pane : Panes()) {
+        if (pane == &Model()) continue;
         pane->SetViewData(m_pSeries, false);
         pane->SetFusionViewData(m_pFusionSeries, false);
         pane->SetOrientationAtSlice(Model().GetViewOrientation(), Model().GetImageIndex());
-        // The model too: a camera that was set keeps its scale when the pane is resized, and all must agree.
         look.GiveTo(*pane);
         pane->SetPerImageWindow(Model().HasPerImageWindow());
         pane->SetSlabThickness(Model().GetSlabThickness());
@@ -108,9 +109,7 @@ void CKeloViewBrowser::SetViewOrientation(KVE_ViewOrientation orientation) {
 
 void CKeloViewBrowser::OnCommand(UICommand command) {
     CKeloViewMulti::OnCommand(command);
-    // These leave every pane on the middle slice.
-    if (command == UICommand::Axial || command == UICommand::Sagittal || command == UICommand::Coronal)
-        SetViewOrientation(GetViewOrientation());
+    if (ChoosesPlane(command)) SetViewOrientation(GetViewOrientation());  // every pane is on the middle slice
 }
 
 void CKeloViewBrowser::Show() {

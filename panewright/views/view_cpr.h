@@ -63,7 +63,7 @@ private:
 
     void ShowCrossSections(const PymImage& volume, const Reformation& reformation);
     /// `frame` places the image's first pixel and its directions.
-    void ShowImage(CKeloViewObject& pane, const PymImage& image, const mv_math::Matrix& frame);
+    void ShowCPRImage(CKeloViewObject& pane, const PymImage& image, const mv_math::Matrix& frame);
     void MarkResult(std::span<const PymPoint2F> markers);
 
     PymFunctions m_toolkit;

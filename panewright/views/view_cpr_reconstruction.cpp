@@ -105,7 +105,7 @@ void CKeloViewCPR::ReconstructCPR(const double (&axes)[3][3], std::span<const Ve
 
     // The result lies in the world's plane z = 0, so that its markers' millimetres are world points.
     m_resultView->RemoveROIsOfCurrentImage();
-    ShowImage(*m_resultView, made.image, {});
+    ShowCPRImage(*m_resultView, made.image, {});
     MarkResult(markers);
     ShowCrossSections(volume.image, made);
 }
@@ -133,13 +133,13 @@ void CKeloViewCPR::ShowCrossSections(const PymImage& volume, const Reformation& 
         if (status != PymStatus_Done) continue;
         double inVolume[4][4];
         std::memcpy(inVolume, planes[k].matrix, sizeof inVolume);
-        ShowImage(*m_crossViews[k], planes[k].image,
+        ShowCPRImage(*m_crossViews[k], planes[k].image,
                   m_pSeries->GetImageInScanner() * mv_math::Matrix::FromRows(inVolume));
         MarkResult(markers[k]);
     }
 }
 
-void CKeloViewCPR::ShowImage(CKeloViewObject& pane, const PymImage& image, const mv_math::Matrix& frame) {
+void CKeloViewCPR::ShowCPRImage(CKeloViewObject& pane, const PymImage& image, const mv_math::Matrix& frame) {
     int width = 0, level = 0;
     m_orthoView->GetWWWL(width, level);
     MED_STRUCT_IMAGE record = RecordOf(image, frame, *m_pSeries);

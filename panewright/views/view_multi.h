@@ -284,6 +284,9 @@ protected:
     void SilenceSubViews(std::initializer_list<KVE_StatusNotify> kinds);
     /// For the kinds that the composite itself is not to report; its sub-views still may.
     void SilenceSelf(std::initializer_list<KVE_StatusNotify> kinds);
+    static bool ChoosesPlane(UICommand command) {
+        return command == UICommand::Axial || command == UICommand::Sagittal || command == UICommand::Coronal;
+    }
     /// Valid and parked.
     std::vector<CKeloViewBase*> AllSubViews() const;
 
@@ -320,6 +323,8 @@ protected:
     SeriesRef m_pSeries;
     SeriesRef m_pFusionSeries;
     int m_nInitialSubViews = 1;
+    /// All panes are seen through the first one's camera, which fits its pane until the first pan or zoom.
+    bool m_bOneCamera = false;
     int m_nSelectedIndex = 0;
     KVE_Layout m_nLayout = KVEBrowser1x1;
     std::optional<KVS_LookupTable> m_customTable;  ///< the host's, in place of `m_nLookupTable`
@@ -336,6 +341,8 @@ private:
     void Adopt(std::unique_ptr<CKeloViewBase> view);
     CKeloViewObject& CreatePane();
     void ParkSubViewsBeyond(int count);
+    /// After anything that may have fitted some cameras anew, and left others as they were.
+    void MatchCameras();
     void ChangeSelection(int index);
     windowing::Point ToOwn(windowing::Point point) const {
         return {point.x - m_rcView.left, point.y - m_rcView.top};

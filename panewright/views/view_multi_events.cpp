@@ -112,6 +112,7 @@ void CKeloViewMulti::ReleaseMouse() {
 void CKeloViewMulti::OnCommand(UICommand command) {
     const MessageSuspension quiet(*this);
     Each(&Base::OnCommand, command);
+    MatchCameras();
     if (m_pStyle) m_pStyle->OnUICommand(command, {});
 }
 

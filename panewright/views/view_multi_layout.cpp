@@ -56,6 +56,17 @@ void CKeloViewMulti::ArrangeSubViews() {
     for (int i = 0; i < arrangement->panes; ++i) {
         Place(*views[i], arrangement->Cell(i, {m_rcView.Width(), m_rcView.Height()}));
     }
+    MatchCameras();
+}
+
+void CKeloViewMulti::MatchCameras() {
+    CKeloViewBase* first = ValidAt(0);
+    if (!m_bOneCamera || !first || !first->GetSeries()) return;
+    KVS_Status_CameraProperty camera{};
+    first->GetCamera(camera);
+    EachQuietly([&](Base& view) {
+        if (&view != first) view.SetCamera(camera);
+    });
 }
 
 void CKeloViewMulti::ReapplySettings() {

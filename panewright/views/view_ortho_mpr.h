@@ -42,6 +42,7 @@ public:
     // These three act on the selected plane only.
     void FlipX() override;
     void FlipY() override;
+    /// Unlike a flip, it is forgotten when the mouse moves the crosshair in another plane.
     void Rotate(int degrees) override;
 
     void SetSubViewCamera(int plane, const KVS_Status_CameraProperty& camera);

@@ -17,6 +17,7 @@ int sliceBrowserGeneration = 10000;
 CKeloSliceBrowser::CKeloSliceBrowser(CKeloView* window)
     : CKeloViewMulti(window), m_generation(sliceBrowserGeneration) {
     m_pStyle = std::make_unique<CInteractorStyleSliceBrowser>(*this);
+    m_bOneCamera = true;
     SetViewName("2DBrowser");
 }
 
@@ -80,6 +81,10 @@ void CKeloSliceBrowser::SetLayout(KVE_Layout layout) {
     m_resyncSubViews = false;
 }
 
+void CKeloSliceBrowser::OnCommand(UICommand command) {
+    if (!ChoosesPlane(command)) CKeloViewMulti::OnCommand(command);
+}
+
 void CKeloSliceBrowser::Show() {
     if (m_images.empty()) return CKeloViewMulti::Show();
     for (int index = 0; CKeloViewObject* pane = GetPane(index); ++index)
@@ -95,25 +100,25 @@ void CKeloSliceBrowser::SetImageIndex(int index) {
     const MessageSuspension quiet(*this);
     m_currentIndex = std::max(index, 0);
 
-    std::optional<PaneLook> look;
-    for (CKeloViewObject* pane : Panes()) {
-        if (!look && pane->GetSeries()) look.emplace(*pane);
-    }
+    // The panes fill from the first on: if any has an image, the first has.
+    CKeloViewObject& first = *GetPane(0);
+    const std::optional<PaneLook> look = first.GetSeries() ? std::optional(PaneLook(first)) : std::nullopt;
     for (int k = 0; CKeloViewObject* pane = GetPane(k); ++k)
-        HasImageForPane(k) ? FillPane(*pane, m_currentIndex + k, look ? &*look : nullptr) : pane->Hide();
+        HasImageForPane(k) ? FillPane(*pane, m_currentIndex + k, k > 0 && look ? &*look : nullptr) : pane->Hide();
 }
 
 void CKeloSliceBrowser::FillPane(CKeloViewObject& pane, int image, const PaneLook* look) {
     const bool wasEmpty = !pane.GetSeries();
-    // Before the image, so that one of another size or orientation still starts in its own window.
-    if (look && m_resyncSubViews) look->GiveTo(pane);
-    pane.SetImageData(m_images[image], true);
     if (wasEmpty) {
-        if (look) look->GiveTo(pane);
+        pane.SetImageData(m_images[image], true);  // without an image it takes no settings
         pane.ShowRuler(m_bRulerVisible);
         pane.ShowGreyBar(m_bGreyBarVisible);
         m_bOverlayShown ? pane.ShowOverlay() : pane.HideOverlay();
     }
+    // Before the image, so that it has the colours of its modality, and its own window if it is of another
+    // size or orientation.
+    if (look && (wasEmpty || m_resyncSubViews)) look->GiveTo(pane);
+    pane.SetImageData(m_images[image], true);
     pane.SetSeriesIndex(m_generation);
     pane.NotifySliceIndex(image, GetSliceNumber());
     if (!pane.IsVisible()) pane.Show();

@@ -27,6 +27,8 @@ public:
     /// Takes only a browser layout with another number of panes.
     void SetLayout(KVE_Layout layout) override;
     void SetStatusNotifyCallBack(StatusCallback callback) override;
+    /// Ignores the choice of a plane: a single image has no other, and its pane would forget which it shows.
+    void OnCommand(UICommand command) override;
     void Show() override;
 
     int GetSliceNumber() const override { return static_cast<int>(m_images.size()); }
@@ -48,7 +50,7 @@ private:
     SeriesRef m_listedSeries;  ///< the owner of the records, when that is not the host
     int m_currentIndex = 0;
     int m_generation;  ///< stands for the series in the keys of the ROIs, so that each list has its own
-    bool m_resyncSubViews = true;  ///< paging gives every pane the look of the first that has an image
+    bool m_resyncSubViews = true;  ///< paging gives every pane the look of the first
 };
 
 }  // namespace KELOLUMAREX
