@@ -253,7 +253,8 @@ TEST_F(CprTest, ThePlanesTakeASlabOfTheMeanButNoCameraOfTheirOwn) {
 
 TEST_F(CprTest, ALengthOnTheResultIsTrueAndGoesWithItsPath) {
     // A piece of tube 30 mm long.
-    View view = ShowCpr(Tube([](Vec3 p) { return std::max(std::hypot(p.y - 3, p.z - kTubeZ), std::abs(p.x) - 10); }));
+    View view =
+        ShowCpr(Tube([](Vec3 p) { return std::max(std::hypot(p.y - 3, p.z - kTubeZ), std::abs(p.x) - 10); }));
     Draw(view, kStraightPath);
     const Rect place = PlaceOf(view, kResult);
     view.Click(MiddleOf(place));

@@ -96,7 +96,8 @@ void CInteractorStyleOrthoMPR::DragCrosshair(CKeloViewObject& plane) {
 
 void CInteractorStyleOrthoMPR::RotateByDrag(CKeloViewObject& plane) {
     for (CKeloViewObject* each : view.Panes()) {
-        each->InitResliceView();
+        // Once only, for it also builds all the corner texts anew.
+        if (each->GetViewAgency()->GetRenderType() != RenderType::Reslice) each->InitResliceView();
         each->RemoveROIsOfCurrentImage();
     }
     if (event.DeltaY() != 0) axes.RotateAxis(-Radians(AxisDragDegrees(event.DeltaY())), plane);

@@ -134,7 +134,7 @@ void CKeloViewCPR::ShowCrossSections(const PymImage& volume, const Reformation& 
         double inVolume[4][4];
         std::memcpy(inVolume, planes[k].matrix, sizeof inVolume);
         ShowCPRImage(*m_crossViews[k], planes[k].image,
-                  m_pSeries->GetImageInScanner() * mv_math::Matrix::FromRows(inVolume));
+                     m_pSeries->GetImageInScanner() * mv_math::Matrix::FromRows(inVolume));
         MarkResult(markers[k]);
     }
 }

@@ -104,7 +104,8 @@ void CKeloSliceBrowser::SetImageIndex(int index) {
     CKeloViewObject& first = *GetPane(0);
     const std::optional<PaneLook> look = first.GetSeries() ? std::optional(PaneLook(first)) : std::nullopt;
     for (int k = 0; CKeloViewObject* pane = GetPane(k); ++k)
-        HasImageForPane(k) ? FillPane(*pane, m_currentIndex + k, k > 0 && look ? &*look : nullptr) : pane->Hide();
+        HasImageForPane(k) ? FillPane(*pane, m_currentIndex + k, k > 0 && look ? &*look : nullptr)
+                           : pane->Hide();
 }
 
 void CKeloSliceBrowser::FillPane(CKeloViewObject& pane, int image, const PaneLook* look) {

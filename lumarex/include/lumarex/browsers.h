@@ -1,4 +1,5 @@
-/// Several images side by side, in the grids of `KV_SetLayout`. All panes share one window, zoom and pan.
+/// Several images side by side, in the grids of `KV_SetLayout`. All panes share one window, zoom and pan;
+/// the images are fitted to the panes until the first pan or zoom.
 #pragma once
 
 #include "lumarex/types.h"
@@ -11,13 +12,15 @@ KIT_BEGIN_C
 /// right or back, so the index rises or falls depending on how the series is stored. Pages overlap by one
 /// slice. `KV_MoveToNextSlice`, Page Down and a forward turn of the wheel page towards the head, left or
 /// front. Every paging is reported as `KVE_Status_ImageIndex`.
+///
+/// A new layout brings back the images' own window, unless the user has dragged it.
 KIT_API int KV_CreateBrowser(HWND parent);
 
 /// A slice browser: a list of single images, which need not form a volume. `KV_SetSeries` replaces the list
 /// by the record's slices and shows the last.
 ///
 /// Its slice index is that of the first pane, and may lie past the end. Pages do not overlap; a forward turn
-/// of the wheel goes to the prior one.
+/// of the wheel goes to the prior one. Every paging gives the images the colour table of their modality.
 KIT_API int KV_CreateSliceBrowser(HWND parent);
 
 /// Appends an image to a slice browser's list, and with `show` goes to it. The record is not copied: keep it

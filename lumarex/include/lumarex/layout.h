@@ -9,7 +9,8 @@
 KIT_BEGIN_C
 
 /// Arranges the panes. Each kind of view takes the layouts named after it, and the slice browser the 2-D
-/// browser's. New panes get the view's mouse actions, unit, colours, ruler and colour bars.
+/// browser's. New panes get the mouse actions, unit, colours, ruler and colour bars that the host last set,
+/// and so do the old ones: a tool or a colour table chosen from the context menu is dropped.
 KIT_API void KV_SetLayout(int viewId, KVE_Layout layout);
 
 /// The layout last accepted: `KVEBrowser1x1` before the first, and always for a CPR view or a view of one
@@ -20,8 +21,8 @@ KIT_API void KV_GetLayout(int viewId, KIT_REF(KVE_Layout) layout);
 KIT_API void KV_GetLayoutProperty(int viewId, KIT_REF(int) rows, KIT_REF(int) columns);
 
 /// Lets the selected pane fill the view, and writes where it was to `rect`. Keep that for the call that
-/// restores it, which also gives the other panes its camera, except in an MPR view. A new size or layout
-/// brings the other panes back by itself, and outdates `rect`.
+/// restores it, which also gives the other panes its camera, except in an MPR or CPR view. A new size or
+/// layout brings the other panes back by itself, and outdates `rect`.
 KIT_API void KV_MaximizeSelectedView(int viewId, bool maximize, KVS_RECT* rect);
 
 /// Switches one pane's frame on or off. The selection stays.
