@@ -29,6 +29,8 @@ TEST_F(ROIText, IsTypedInABoxAroundTheFirstClickAndPlacedByTheSecond) {
     EXPECT_NEAR(box.left, kAnchor.x - 40, 2);
     EXPECT_NEAR(box.bottom, kAnchor.y + 40, 2);
 
+    view.MoveTo(kElsewhere);
+    EXPECT_TRUE(CROITextEditor::GetInstance()->HasFocus());
     Type("Läsion\n12 mm");
     view.Click(kElsewhere);
     EXPECT_FALSE(Type(""));

@@ -29,6 +29,7 @@ public:
     void MoveTo(windowing::Point anchor, const windowing::Rect& viewRect);
     windowing::Point GetPosition() const { return anchor_; }
     void SetVisible(bool visible);
+    bool HasFocus() const { return box_ && box_->HasFocus(); }
 
     std::string GetText() const { return box_ ? box_->GetText() : ""; }
     void SetText(const std::string& text);

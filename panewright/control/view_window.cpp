@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "annotation/roi_text_editor.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -59,8 +60,9 @@ void Forward(const MouseEvent& event, CKeloViewBase& view) {
 }
 
 bool TakesFocus(MouseEvent::Kind kind) {
-    return kind == MouseEvent::Kind::Down || kind == MouseEvent::Kind::DoubleClick ||
-           kind == MouseEvent::Kind::Move;
+    // Whoever is to type an annotation first moves the pointer out of the way.
+    if (kind == MouseEvent::Kind::Move) return !CROITextEditor::GetInstance()->HasFocus();
+    return kind == MouseEvent::Kind::Down || kind == MouseEvent::Kind::DoubleClick;
 }
 
 }  // namespace

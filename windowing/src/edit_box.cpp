@@ -84,6 +84,10 @@ void EditBox::SetFocus() {
     if (auto* editor = m_state->Live()) static_cast<Surface*>(editor->parentWidget())->Focus(*editor);
 }
 
+bool EditBox::HasFocus() const {
+    return IsVisible() && m_state->editor->window()->focusWidget() == m_state->editor;
+}
+
 std::string EditBox::GetText() const {
     return m_state->text.toStdString();
 }

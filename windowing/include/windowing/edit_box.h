@@ -21,6 +21,7 @@ public:
     void SetVisible(bool visible);
     bool IsVisible() const;
     void SetFocus();
+    bool HasFocus() const;
 
     /// UTF-8, with "\n" between lines.
     std::string GetText() const;
