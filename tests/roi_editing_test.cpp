@@ -97,6 +97,14 @@ TEST_F(ROIEditing, HandlesAndEdgesReshape) {
     EXPECT_THAT(view.Captions(), ElementsAre("Length:50.0 mm"));
 }
 
+TEST_F(ROIEditing, ALineIsCaughtFromAFewPixelsHoweverFarTheViewIsZoomedOut) {
+    SetPixelsPerMillimetre(0.5);
+    ClickOut(KVEROILength, {{60, 100}, {260, 100}});
+    view.Drag({200, 103}, {200, 153});
+    EXPECT_TRUE(IsOutlineAt({200, 150}));
+    EXPECT_THAT(view.Captions(), ElementsAre("Length:400.0 mm"));
+}
+
 TEST_F(ROIEditing, AnEditThatEndsNearItsPressIsNoClick) {
     DrawRectangle();
     SetPixelsPerMillimetre(1);

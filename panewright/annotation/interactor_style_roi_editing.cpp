@@ -9,6 +9,9 @@ namespace {
 
 using namespace KELOGEOMETRY;
 
+constexpr double kPickReach = 2;  // Millimetres.
+constexpr int kLeastPickPixels = 4;
+
 bool IsPolygonTool(MouseActionCode action) {
     return action == MouseActionCode::Polygon || action == MouseActionCode::ClosedPolygon;
 }
@@ -47,6 +50,11 @@ void CInteractorStyleROI::Pick() {
 /// a caption over an interior.
 ROIIDPair CInteractorStyleROI::GrabAt(Vec3 point) {
     RefitTexts();  // Not every change of the camera is announced.
+    // Over a whole body, millimetres alone would leave a band too thin to hit.
+    const double reach = std::max(
+        kPickReach, Distance(Agency().DisplayToWorld({0, 0}), Agency().DisplayToWorld({kLeastPickPixels, 0})));
+    for (Shape* shape : Store().GetROIsOfOwner(lastOwnerKey)) shape->SetSelectPrecision(reach);
+
     if (const CVertex* handle = Store().FindVertexAt(lastOwnerKey, point, View())) {
         return GrabHandle(*handle);
     }
