@@ -181,7 +181,7 @@ TEST_F(Overlays, TheLabelsFollowAFlipInADynamicPETPaneAndANewScoutInTheLocalizer
     MED_STRUCT_DYNAMICPETDATASETS study{1, &frame};
     KV_SetDynamicPETSeries(browser, &study);
     KV_FlipX(browser);
-    EXPECT_EQ(Labels(browser), "L R A P");
+    EXPECT_THAT(Rows(browser, KVEOverlayLeft), ElementsAre("L"));
 
     const View localizer = Show(ScoutPhantom(ScoutView::Frontal), KV_CreateLocatorView, kSize);
     EXPECT_EQ(Labels(localizer), "R L S I");

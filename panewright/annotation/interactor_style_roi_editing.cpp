@@ -51,8 +51,8 @@ void CInteractorStyleROI::Pick() {
 ROIIDPair CInteractorStyleROI::GrabAt(Vec3 point) {
     RefitTexts();  // Not every change of the camera is announced.
     // Over a whole body, millimetres alone would leave a band too thin to hit.
-    const double reach = std::max(
-        kPickReach, Distance(Agency().DisplayToWorld({0, 0}), Agency().DisplayToWorld({kLeastPickPixels, 0})));
+    const double reach = std::max(kPickReach, Distance(Agency().DisplayToWorld({0, 0}),
+                                                       Agency().DisplayToWorld({kLeastPickPixels, 0})));
     for (Shape* shape : Store().GetROIsOfOwner(lastOwnerKey)) shape->SetSelectPrecision(reach);
 
     if (const CVertex* handle = Store().FindVertexAt(lastOwnerKey, point, View())) {
