@@ -73,6 +73,14 @@ TEST_F(Localizer, ALateralRangeAndTheScanningLineShareTheirTilt) {
     EXPECT_EQ(Range::Of(Param()), (Range{0, 100, 200, 0, 30, -10}));
 }
 
+TEST_F(Localizer, TheScanningLineCrossesAScoutWhoseRowsRunAlongTheTable) {
+    Phantom lying = Scout(ScoutView::Lateral);
+    std::swap(lying.rowDirection, lying.columnDirection);
+    KV_SetSeries(view, Load(lying));
+    KV_SetScanningSeriesPos(view, -50, 0);
+    EXPECT_THAT(Box(Find(kScanningLineColor)), ElementsAre(150, 150, 0, 511));
+}
+
 TEST_F(Localizer, PositionsAreTheTablesHoweverThePatientLies) {
     Phantom feetFirst = Scout();
     feetFirst.patientPosition = "FFS";  // The head, at the top of the image, is now at the smaller Y.

@@ -25,14 +25,14 @@ MarkShape TrianglePointing(double right, double up) {
 CCTLocator::CCTLocator(ROIType type) : CROIBox(type) {
     CreateCorners(std::vector<Point3D>(4));
     CreateLines(1);
-    GetCentralLine()->SetDotLine(true);
+    SetCentralLineShape(true);
     for (auto& pickPoint : m_edgePickPoints) pickPoint = std::make_unique<CROICircle>();
     m_directionIcon->SetSize(kIconSize);
     m_directionIcon->SetLineThickness(1);
 
     SetSelectPrecision(kSelectPrecision);
     CROIBox::SetColor(kInitialColor);
-    m_caption->SetColor(kInitialColor);
+    SetCaptionColor(kInitialColor);
     UpdateVisibility();
     CCTLocator::Update();
 }
@@ -93,16 +93,6 @@ std::vector<CGeometryObject*> CCTLocator::GetAllChild() const {
     std::vector<CGeometryObject*> children{GetCentralLine(), GetMiddlePickPoint(), GetDirectonIcon()};
     for (const auto& pickPoint : m_edgePickPoints) children.push_back(pickPoint.get());
     return children;
-}
-
-void CCTLocator::SetOpacity(double opacity) {
-    CROIBox::SetOpacity(opacity);
-    GetCentralLine()->SetOpacity(opacity);
-}
-
-void CCTLocator::SetLineThickness(int pixels) {
-    CROIBox::SetLineThickness(pixels);
-    GetCentralLine()->SetLineThickness(pixels);
 }
 
 void CCTLocator::SetHighLight(bool on) {

@@ -25,7 +25,7 @@ CPETBed::CPETBed() : CROIPolygon(ROIType_PETBed) {
 
 CPETLocator::CPETLocator() : CCTLocator(ROIType_PETLocator) {
     CCTLocator::SetColor(kInitialColor);
-    GetCaption()->SetColor(kInitialColor);
+    SetCaptionColor(kInitialColor);
 }
 
 std::optional<int> CPETLocator::CountBeds() const {
@@ -37,7 +37,7 @@ std::optional<int> CPETLocator::CountBeds() const {
 }
 
 void CPETLocator::CreateBed() {
-    m_beds.clear();
+    DeleteBed();
     for (int left = CountBeds().value_or(1); left > 0; --left)
         Adopt(*m_beds.emplace_back(std::make_unique<CPETBed>()));
     SetBedHighLight(m_highLightedBed);

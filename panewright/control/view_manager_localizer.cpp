@@ -26,11 +26,6 @@ int RouteAndRender(int viewId, Operation operation, Arguments&... arguments) {
     return result;
 }
 
-template <class Callback>
-void Register(int viewId, Callback LocatorCallbacks::*slot, Callback callback) {
-    VisitLocalizer(viewId, [&](CKeloViewLocator& localizer) { localizer.Callbacks().*slot = callback; });
-}
-
 }  // namespace
 
 void VisitLocalizer(int viewId, const std::function<void(CKeloViewLocator&)>& action) {
@@ -124,19 +119,19 @@ void CKeloPanewright::SetPETBedHighLight(int viewId, const std::string& key, int
 }
 
 void CKeloPanewright::RegisterAddLocationSeriesCallBack(int viewId, LocalizerCallback callback) {
-    Register(viewId, &LocatorCallbacks::addLocationSeries, callback);
+    Route(viewId, &CKeloViewLocator::RegisterAddLocationSeriesCallBack, callback);
 }
 
 void CKeloPanewright::RegisterCopySeriesCallBack(int viewId, LocationSeriesCallback callback) {
-    Register(viewId, &LocatorCallbacks::copySeries, callback);
+    Route(viewId, &CKeloViewLocator::RegisterCopySeriesCallBack, callback);
 }
 
 void CKeloPanewright::RegisterRemoveLocationSeriesCallBack(int viewId, LocationSeriesCallback callback) {
-    Register(viewId, &LocatorCallbacks::removeLocationSeries, callback);
+    Route(viewId, &CKeloViewLocator::RegisterRemoveLocationSeriesCallBack, callback);
 }
 
 void CKeloPanewright::RegisterRemoveAllLocationSeriesCallBack(int viewId, LocalizerCallback callback) {
-    Register(viewId, &LocatorCallbacks::removeAllLocationSeries, callback);
+    Route(viewId, &CKeloViewLocator::RegisterRemoveAllLocationSeriesCallBack, callback);
 }
 
 void CKeloPanewright::RegisterLocationSeriesParamChangedCallBack(int viewId,
@@ -145,19 +140,19 @@ void CKeloPanewright::RegisterLocationSeriesParamChangedCallBack(int viewId,
 }
 
 void CKeloPanewright::RegisterLocationSeriesSelectedCallBack(int viewId, LocationSeriesCallback callback) {
-    Register(viewId, &LocatorCallbacks::locationSeriesSelected, callback);
+    Route(viewId, &CKeloViewLocator::RegisterLocationSeriesSelectedCallBack, callback);
 }
 
 void CKeloPanewright::RegisterPETLocationMatchCallBack(int viewId, LocationParamCallback callback) {
-    Register(viewId, &LocatorCallbacks::petLocationMatch, callback);
+    Route(viewId, &CKeloViewLocator::RegisterPETLocationMatchCallBack, callback);
 }
 
 void CKeloPanewright::RegisterPETLocationWideChangeCallBack(int viewId, LocationParamCallback callback) {
-    Register(viewId, &LocatorCallbacks::petLocationWideChange, callback);
+    Route(viewId, &CKeloViewLocator::RegisterPETLocationWideChangeCallBack, callback);
 }
 
 void CKeloPanewright::RegisterLocationMoveFinishCallBack(int viewId, LocationParamCallback callback) {
-    Register(viewId, &LocatorCallbacks::locationMoveFinish, callback);
+    Route(viewId, &CKeloViewLocator::RegisterLocationMoveFinishCallBack, callback);
 }
 
 }  // namespace KELOLUMAREX

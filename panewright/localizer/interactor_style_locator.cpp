@@ -24,6 +24,14 @@ void CInteractorStyleLocator::SetLocatorManager(CLocatorManager* newManager) {
     if (!manager) callbacks = {};
 }
 
+void CInteractorStyleLocator::SetShowScanningLine(bool show) {
+    if (manager) manager->SetShowScanningLine(show);
+}
+
+void CInteractorStyleLocator::SetLocationSeriesParamChangedCallBack(LocationSeriesParamCallback call) {
+    if (manager) manager->SetLocationSeriesParamChangedCallBack(call);
+}
+
 void CInteractorStyleLocator::BuildContextMenu(int, int) {
     menu.clear();
     if (View().GetParentViewType() == InteractorStyleType::Locator) return;
@@ -36,7 +44,7 @@ void CInteractorStyleLocator::BuildContextMenu(int, int) {
 void CInteractorStyleLocator::OnMessage(const ViewMessage& message) {
     // Choosing an orientation refits the scout without announcing the camera.
     const bool hasMoved = message.kind == VM_CameraChanged || message.kind == VM_OrientationChanged;
-    if (manager && hasMoved) manager->UpdateAllLocators();
+    if (manager && hasMoved) manager->OnCameraChanged();
 }
 
 void CInteractorStyleLocator::OnWindowSize(int, int) {
@@ -114,10 +122,8 @@ void CInteractorStyleLocator::OnLeftButtonDown() {
 }
 
 void CInteractorStyleLocator::OnMouseMove() {
-    if (!IsSelecting()) return;
-    const int hostsChoice = manager->GetSelectedLocationSeries();
-    if (hostsChoice == kNoLocator) return;
-    selectedIdentity = hostsChoice;
+    if (!IsSelecting() || !manager->HasSelectedLocationSeries()) return;
+    selectedIdentity = manager->GetSelectedLocationSeries();
     // This need not be the locator that the press found unlocked, and the host may have locked it since.
     if (manager->IsLocked(selectedIdentity)) CancelDrag();
 

@@ -10,18 +10,6 @@ namespace KELOLUMAREX {
 
 class CLocatorManager;
 
-/// The host's callbacks that the style raises; null is not registered.
-struct LocatorCallbacks {
-    LocalizerCallback addLocationSeries = nullptr;
-    LocationSeriesCallback copySeries = nullptr;  ///< kept, but never raised
-    LocationSeriesCallback removeLocationSeries = nullptr;
-    LocalizerCallback removeAllLocationSeries = nullptr;
-    LocationSeriesCallback locationSeriesSelected = nullptr;
-    LocationParamCallback petLocationMatch = nullptr;
-    LocationParamCallback petLocationWideChange = nullptr;
-    LocationParamCallback locationMoveFinish = nullptr;
-};
-
 /// Part of every view's chain, but idle without a manager, which only a localizer view gives it.
 ///
 /// It changes no locator itself: it tells the host what the user asks for, and the host answers through the
@@ -35,9 +23,29 @@ public:
     void SetLocatorManager(CLocatorManager* newManager);
     /// Kept, without effect.
     void SetLocatorConfig(int32_t config) { locatorConfig = config; }
-    LocatorCallbacks& Callbacks() { return callbacks; }
+    void SetShowScanningLine(bool show);
     /// Forgets a drag whose release may never arrive.
     void CancelDrag() { drag = Drag::None; }
+
+    // The host's callbacks; null is not registered.
+    void SetAddLocationSeriesCallBack(LocalizerCallback call) { callbacks.addLocationSeries = call; }
+    void SetCopySeriesCallBack(LocationSeriesCallback call) { callbacks.copySeries = call; }
+    void SetRemoveLocationSeriesCallBack(LocationSeriesCallback call) {
+        callbacks.removeLocationSeries = call;
+    }
+    void SetRemoveAllLocationSeriesCallBack(LocalizerCallback call) {
+        callbacks.removeAllLocationSeries = call;
+    }
+    void SetLocationSeriesSelectedCallBack(LocationSeriesCallback call) {
+        callbacks.locationSeriesSelected = call;
+    }
+    void SetPETLocationMatchCallBack(LocationParamCallback call) { callbacks.petLocationMatch = call; }
+    void SetPETLocationWideChangeCallBack(LocationParamCallback call) {
+        callbacks.petLocationWideChange = call;
+    }
+    void SetLocationMoveFinishCallBack(LocationParamCallback call) { callbacks.locationMoveFinish = call; }
+    /// The manager keeps and raises this one.
+    void SetLocationSeriesParamChangedCallBack(LocationSeriesParamCallback call);
 
     void OnMessage(const ViewMessage& message) override;
     void OnUICommand(UICommand command, const UICommandParam& param) override;
@@ -45,6 +53,17 @@ public:
 
 private:
     enum class Drag { None, Body, Edge };
+
+    struct Callbacks {
+        LocalizerCallback addLocationSeries = nullptr;
+        LocationSeriesCallback copySeries = nullptr;  ///< kept, but never raised
+        LocationSeriesCallback removeLocationSeries = nullptr;
+        LocalizerCallback removeAllLocationSeries = nullptr;
+        LocationSeriesCallback locationSeriesSelected = nullptr;
+        LocationParamCallback petLocationMatch = nullptr;
+        LocationParamCallback petLocationWideChange = nullptr;
+        LocationParamCallback locationMoveFinish = nullptr;
+    };
 
     void BuildContextMenu(int x, int y) override;
     void OnLeftButtonDown() override;
@@ -64,7 +83,7 @@ private:
     Drag drag = Drag::None;
     int draggedEdge = 0;  ///< as picked at the press: passing over another edge does not change it
     int32_t locatorConfig = 0;
-    LocatorCallbacks callbacks;
+    Callbacks callbacks;
 };
 
 }  // namespace KELOLUMAREX

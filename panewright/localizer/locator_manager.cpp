@@ -33,39 +33,58 @@ bool NeedsNewBeds(const KVS_LOCATION_PARAM& before, const KVS_LOCATION_PARAM& af
 
 }  // namespace
 
-void CLocatorManager::SetImageGeometry(const mv_math::Matrix& imageInScanner, double width, double height) {
+void CLocatorManager::SetImageMatrix(const mv_math::Matrix& imageInScanner) {
     m_imageMatrix = imageInScanner;
+    PlaceImageCentralLine();
+}
+
+void CLocatorManager::SetImageExtent(double width, double height) {
     m_imageWidth = width;
     m_imageHeight = height;
-    if (m_imageCentralLine) PlaceImageCentralLine();
+    PlaceImageCentralLine();
 }
 
 int CLocatorManager::AddLocationSeries(const KVS_LOCATION_PARAM& param) {
-    const auto existing = std::ranges::find(m_series, param.seriesID, &Series::Key);
-    if (existing != m_series.end()) return existing->Identity();
+    if (const Locator* existing = FindLocationSeries(param.seriesID)) return existing->GetIdentity();
     if (!IsDrawable(ParamToCorners(param))) return kNoLocator;
 
     const bool isCT = param.locatorType == kCTLocatorType;
-    m_series.push_back({isCT ? std::make_unique<Locator>() : std::make_unique<PETLocator>(), {}});
+    m_series.push_back({isCT ? CreateCTLocator(param) : CreatePETLocator(param), {}});
     Locator& locator = *m_series.back().locator;
     locator.SetIdentity(NextIdentity());
-    ApplyParam(locator, param);
-    if (isCT) {
-        locator.SetHFSState(m_headFirst);
-    } else {
-        RebuildBeds(static_cast<PETLocator&>(locator), param);
-    }
     DrawLocator(locator);
     return locator.GetIdentity();
 }
 
-void CLocatorManager::ApplyParam(Locator& locator, const KVS_LOCATION_PARAM& param) const {
+std::unique_ptr<CLocatorManager::Locator> CLocatorManager::CreateCTLocator(
+    const KVS_LOCATION_PARAM& param) const {
+    auto locator = std::make_unique<Locator>();
+    UpdateCTLocatorFromParam(*locator, param);
+    locator->SetHFSState(m_headFirst);
+    return locator;
+}
+
+std::unique_ptr<CLocatorManager::Locator> CLocatorManager::CreatePETLocator(
+    const KVS_LOCATION_PARAM& param) const {
+    auto locator = std::make_unique<PETLocator>();
+    UpdateCTLocatorFromParam(*locator, param);
+    RebuildBeds(*locator, param);
+    return locator;
+}
+
+void CLocatorManager::UpdateCTLocatorFromParam(Locator& locator, const KVS_LOCATION_PARAM& param) const {
     locator.SetCaption(param.seriesID);
     locator.SetLocatorType(param.locatorType);
     locator.SetTiltStatus(param.tiltStatus);
     locator.SetReconInterval(param.reconInterval);
     locator.SetScanningDirection(param.scanningDirection);
     locator.CreateLocator(ParamToCorners(param));
+}
+
+void CLocatorManager::UpdatePETLocatorFromParam(PETLocator& locator, const KVS_LOCATION_PARAM& param) const {
+    const KVS_LOCATION_PARAM before = LocatorToParam(locator);
+    UpdateCTLocatorFromParam(locator, param);
+    if (NeedsNewBeds(before, param)) RebuildBeds(locator, param);
 }
 
 void CLocatorManager::RebuildBeds(PETLocator& locator, const KVS_LOCATION_PARAM& param) const {
@@ -102,9 +121,9 @@ CLocatorManager::Locator* CLocatorManager::FindLocator(int identity) {
     return const_cast<Locator*>(FindLocatorByIdentity(identity));
 }
 
-CLocatorManager::PETLocator* CLocatorManager::FindPETLocator(const std::string& key) {
+CLocatorManager::Locator* CLocatorManager::FindLocationSeries(const std::string& key) {
     const auto found = std::ranges::find(m_series, key, &Series::Key);
-    return found == m_series.end() ? nullptr : dynamic_cast<PETLocator*>(found->locator.get());
+    return found == m_series.end() ? nullptr : found->locator.get();
 }
 
 int CLocatorManager::FindLocationSeriesByIdentity(const std::string& key) const {
@@ -133,10 +152,11 @@ bool CLocatorManager::IsLocked(int identity) const {
 bool CLocatorManager::SetLocationSeriesParam(int identity, const KVS_LOCATION_PARAM& param) {
     Locator* locator = FindLocator(identity);
     if (!locator || !IsDrawable(ParamToCorners(param))) return false;
-    const KVS_LOCATION_PARAM before = LocatorToParam(*locator);
-    ApplyParam(*locator, param);
-    auto* pet = dynamic_cast<PETLocator*>(locator);
-    if (pet && NeedsNewBeds(before, param)) RebuildBeds(*pet, param);
+    if (auto* pet = dynamic_cast<PETLocator*>(locator)) {
+        UpdatePETLocatorFromParam(*pet, param);
+    } else {
+        UpdateCTLocatorFromParam(*locator, param);
+    }
     DrawLocator(*locator);
     return true;
 }
@@ -154,9 +174,11 @@ bool CLocatorManager::SetLocationSeriesViewStyle(int identity, const KVS_LOCATIO
     locator->SetOpacity(style.lineOpacity);
     locator->SetLineThickness(style.lineThickness);
     locator->SetSelectPrecision(style.selectPrecision);
-    locator->GetCentralLine()->SetDotLine(style.centralLineShape);
-    locator->GetCaption()->SetColor(Vec3::From(style.captionColor));
-    locator->GetCaption()->SetFontSize(style.captionFontSize);
+    locator->SetCentralLineOpacity(style.lineOpacity);
+    locator->SetCentralLineThickness(style.lineThickness);
+    locator->SetCentralLineShape(style.centralLineShape);
+    locator->SetCaptionColor(Vec3::From(style.captionColor));
+    locator->SetCaptionFontSize(style.captionFontSize);
     if (auto* pet = dynamic_cast<PETLocator*>(locator))
         pet->SetBedHighLightColor(Vec3::From(style.bedHighlightColor));
     DrawLocator(*locator);
@@ -170,9 +192,9 @@ bool CLocatorManager::GetLocationSeriesViewStyle(int identity, KVS_LOCATION_VIEW
     style.lineOpacity = static_cast<float>(locator->GetOpacity());
     style.lineThickness = locator->GetLineThickness();
     style.selectPrecision = static_cast<float>(locator->GetSelectPrecision());
-    style.centralLineShape = locator->GetCentralLine()->GetDotLine();
-    locator->GetCaption()->GetColor().CopyTo(style.captionColor);
-    style.captionFontSize = locator->GetCaption()->GetFontSize();
+    style.centralLineShape = locator->GetCentralLineShape();
+    locator->GetCaptionColor().CopyTo(style.captionColor);
+    style.captionFontSize = locator->GetCaptionFontSize();
     if (const auto* pet = dynamic_cast<const PETLocator*>(locator))
         pet->GetBedHighLightColor().CopyTo(style.bedHighlightColor);
     return true;
@@ -222,11 +244,11 @@ bool CLocatorManager::GetReverseLocationDirectionState(int identity) const {
 }
 
 void CLocatorManager::ResetPETLocation(const std::string& key) {
-    if (PETLocator* locator = FindPETLocator(key)) DrawLocator(*locator);
+    if (auto* locator = dynamic_cast<PETLocator*>(FindLocationSeries(key))) DrawLocator(*locator);
 }
 
 void CLocatorManager::SetPETBedHighLight(const std::string& key, int bed) {
-    PETLocator* locator = FindPETLocator(key);
+    auto* locator = dynamic_cast<PETLocator*>(FindLocationSeries(key));
     if (!locator) return;
     locator->SetBedHighLight(bed);
     DrawLocator(*locator);

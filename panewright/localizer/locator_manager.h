@@ -37,8 +37,10 @@ public:
     CLocatorManager(CKeloViewBase& view, CViewAgency& agency) : m_view(view), m_agency(agency) {}
 
     // The scout.
-    /// From image millimetres to the world, and the image's width and height in millimetres.
-    void SetImageGeometry(const mv_math::Matrix& imageInScanner, double width, double height);
+    /// From image millimetres to the world.
+    void SetImageMatrix(const mv_math::Matrix& imageInScanner);
+    /// Millimetres.
+    void SetImageExtent(double width, double height);
     /// For the CT locators created from now on.
     void SetHeadFirst(bool headFirst) { m_headFirst = headFirst; }
 
@@ -50,11 +52,13 @@ public:
     void RemoveAllLocationSeries();
 
     const Locator* FindLocatorByIdentity(int identity) const;
-    /// `kNoLocator` for an unknown key. Only renaming can give two series one key: this answers the later
-    /// one, and the operations that take a key act on the earlier.
+    /// Null, or `kNoLocator`, for an unknown key. Only renaming can give two series one key: the first of
+    /// these then answers the earlier, on which the operations that take a key act, and the second the later.
+    Locator* FindLocationSeries(const std::string& key);
     int FindLocationSeriesByIdentity(const std::string& key) const;
     /// Empty for an unknown identity.
     std::string GetLocationSeriesCaption(int identity) const;
+    bool HasSelectedLocationSeries() const { return GetSelectedLocationSeries() != kNoLocator; }
     /// The last of the selected series, or `kNoLocator`.
     int GetSelectedLocationSeries() const;
     bool IsLocked(int identity) const;
@@ -82,6 +86,7 @@ public:
     // Drawing (locator_manager_drawing.cpp).
     /// Fits the marks and captions of all locators to the view's present camera and size.
     void UpdateAllLocators();
+    void OnCameraChanged() { UpdateAllLocators(); }
 
     // Picking and dragging (locator_manager_mouse.cpp).
     /// The locator at the point that is not locked: the earliest selected one, or else the topmost. Failing
@@ -129,8 +134,10 @@ private:
 
     const Series* FindSeries(int identity) const;
     Locator* FindLocator(int identity);
-    PETLocator* FindPETLocator(const std::string& key);
-    void ApplyParam(Locator& locator, const KVS_LOCATION_PARAM& param) const;
+    std::unique_ptr<Locator> CreateCTLocator(const KVS_LOCATION_PARAM& param) const;
+    std::unique_ptr<Locator> CreatePETLocator(const KVS_LOCATION_PARAM& param) const;
+    void UpdateCTLocatorFromParam(Locator& locator, const KVS_LOCATION_PARAM& param) const;
+    void UpdatePETLocatorFromParam(PETLocator& locator, const KVS_LOCATION_PARAM& param) const;
     void RebuildBeds(PETLocator& locator, const KVS_LOCATION_PARAM& param) const;
 
     // Between parameters and corners (locator_manager_geometry.cpp).
@@ -146,14 +153,16 @@ private:
     ShapeDrawing Drawing() const { return ShapeDrawing(m_agency); }
     /// Lays the locator's parts out for the view, and sends them all; those that are new get a primitive.
     void DrawLocator(Locator& locator) const;
-    void DrawCaption(Locator& locator) const;
+    void UpdateLocatorCaption(Locator& locator) const;
     void EraseLocator(const Locator& locator) const;
 
-    void ProposeCorners(const Locator& locator, const Corners& corners, const std::string& dragName) const;
+    void ProposeCorners(const Locator& locator, const Corners& corners, const char* logText) const;
 
     GuideLine BuildLine(const char* colorKey) const;
     void PlaceLine(KELOGEOMETRY::CROILine& line, Vec3 start, Vec3 end) const;
+    /// Nothing while there is no such line.
     void PlaceImageCentralLine() const;
+    void SetScanningLinePoints(Vec3 start, Vec3 end);
     void RemoveLine(GuideLine& line) const;
 
     CKeloViewBase& m_view;

@@ -15,11 +15,11 @@ void CLocatorManager::DrawLocator(Locator& locator) const {
 
     // Creating a primitive under the id that it has already only renews a text's content.
     Drawing().DrawROI(locator);
-    DrawCaption(locator);
+    UpdateLocatorCaption(locator);
     m_view.RequestRender();
 }
 
-void CLocatorManager::DrawCaption(Locator& locator) const {
+void CLocatorManager::UpdateLocatorCaption(Locator& locator) const {
     const Point corner = m_agency.WorldToDisplay(locator.GetVertex(0)->GetWorldPosition());
     locator.GetVertex(0)->SetDisplayPosition({corner.x, corner.y});
     locator.UpdateCaption();

@@ -48,6 +48,7 @@ void CLocatorManager::CreateImageCentralLine() {
 }
 
 void CLocatorManager::PlaceImageCentralLine() const {
+    if (!m_imageCentralLine) return;
     PlaceLine(*m_imageCentralLine, m_imageMatrix.TransformPoint({m_imageWidth / 2, -kOverhang, 0}),
               m_imageMatrix.TransformPoint({m_imageWidth / 2, m_imageHeight + kOverhang, 0}));
 }
@@ -68,17 +69,22 @@ void CLocatorManager::SetShowScanningLine(bool show) {
     m_view.RequestRender();
 }
 
+void CLocatorManager::SetScanningLinePoints(Vec3 start, Vec3 end) {
+    CreateScanningLine();
+    PlaceLine(*m_scanningLine, start, end);
+}
+
 void CLocatorManager::SetScanningSeriesPos(float position, float tiltDegrees) {
     const Vec3 direction = KELOGEOMETRY::KeloMath::PointRotateByAxis({0, 0, 1}, {1, 0, 0}, -tiltDegrees);
     if (!std::isfinite(position) || !(std::abs(direction.z) >= kLeastCrossing)) return;
 
-    // On a frontal scout the line in the gantry's plane passes between the image's edges without meeting
-    // them; their nearest points then lie at `position`, whatever the tilt.
-    const Vec3 left = ImageOrigin(), right = m_imageMatrix.TransformPoint({m_imageWidth, 0, 0});
+    // Opposite corners lie on opposite edges, whether the columns or the rows run along the table.
+    const Vec3 left = ImageOrigin(), right = m_imageMatrix.TransformPoint({m_imageWidth, m_imageHeight, 0});
+    // On a frontal scout the line in the gantry's plane passes between those edges without meeting them;
+    // their nearest points then lie at `position`, whatever the tilt.
     const Line3 inGantry{{(left.x + right.x) / 2, position, (left.z + right.z) / 2}, direction};
-    CreateScanningLine();
-    PlaceLine(*m_scanningLine, CStdMath::Line2LineIntersect({left, kScanAxis}, inGantry),
-              CStdMath::Line2LineIntersect({right, kScanAxis}, inGantry));
+    SetScanningLinePoints(CStdMath::Line2LineIntersect({left, kScanAxis}, inGantry),
+                          CStdMath::Line2LineIntersect({right, kScanAxis}, inGantry));
 }
 
 }  // namespace KELOLUMAREX

@@ -45,7 +45,8 @@ void CLocatorManager::MoveLocator(int identity, Point current, Point previous) {
 
     Corners corners = locator->GetCorners();
     for (Vec3& corner : corners) corner += step;
-    ProposeCorners(*locator, corners, "MoveLocator");
+    ProposeCorners(*locator, corners,
+                   " CLocatorManager::MoveLocator Callback LocationSeriesParamChanged.SeriesID:");
 }
 
 void CLocatorManager::MoveLocatorEdge(int identity, int edge, Point current, Point previous) {
@@ -67,17 +68,19 @@ void CLocatorManager::MoveLocatorEdge(int identity, int edge, Point current, Poi
         }
     }
     // Turned inside out, the corners would read as the opposite tilt, or move the end that is not held.
-    if (Dot(span(), direction) >= kLeastExtent) ProposeCorners(*locator, corners, "MoveLocatorEdge");
+    if (Dot(span(), direction) < kLeastExtent) return;
+    ProposeCorners(*locator, corners,
+                   " CLocatorManager::MoveLocatorEdge Callback LocationSeriesParamChanged.SeriesID:");
 }
 
 void CLocatorManager::ProposeCorners(const Locator& locator, const Corners& corners,
-                                     const std::string& dragName) const {
+                                     const char* logText) const {
     if (!m_paramChanged) return;
     KVS_LOCATION_PARAM param = LocatorToParam(locator);
     CornersToParam(corners, param);
     m_paramChanged(m_view.GetViewID(), param.seriesID, param);
     // The locator, and this manager too, may be gone now.
-    Log(" CLocatorManager::" + dragName + " Callback LocationSeriesParamChanged.SeriesID:" + param.seriesID);
+    Log(logText + param.seriesID);
 }
 
 }  // namespace KELOLUMAREX

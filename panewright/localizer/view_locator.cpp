@@ -83,8 +83,8 @@ void CKeloViewLocator::UpdateManagerGeometry(const MED_STRUCT_IMAGE& image) {
     MED_STRUCT_IMAGE record = image;
     const CKeloImage scout(&record);
     const auto [spacingX, spacingY] = scout.GetPixelSpacing();
-    m_manager->SetImageGeometry(scout.GetImageInScanner(), scout.GetResolutionX() * spacingX,
-                                scout.GetResolutionY() * spacingY);
+    m_manager->SetImageMatrix(scout.GetImageInScanner());
+    m_manager->SetImageExtent(scout.GetResolutionX() * spacingX, scout.GetResolutionY() * spacingY);
     m_manager->SetHeadFirst(!image.header.feetFirst);
     if (m_manager->GetShowScanningLine()) m_manager->CreateScanningLine();
 }
@@ -113,7 +113,7 @@ void CKeloViewLocator::ClearLocalizer() {
 
 void CKeloViewLocator::InitLocalizer(const KVS_LOCATION_CFG& config) {
     m_style->SetLocatorConfig(config.localizerConfig);
-    m_manager->SetShowScanningLine(config.showScanningLine);
+    m_style->SetShowScanningLine(config.showScanningLine);
 }
 
 bool CKeloViewLocator::SetLocalizerOperateCommand(int command, int32_t) {
@@ -194,10 +194,6 @@ void CKeloViewLocator::ResetPETLocation(const std::string& key) {
 
 void CKeloViewLocator::SetPETBedHighLight(const std::string& key, int bed) {
     if (HasScout()) m_manager->SetPETBedHighLight(key, bed);
-}
-
-void CKeloViewLocator::RegisterLocationSeriesParamChangedCallBack(LocationSeriesParamCallback callback) {
-    m_manager->SetLocationSeriesParamChangedCallBack(callback);
 }
 
 }  // namespace KELOLUMAREX

@@ -58,8 +58,31 @@ public:
     void SetPETBedHighLight(const std::string& key, int bed);
 
     // The host's callbacks.
-    LocatorCallbacks& Callbacks() { return m_style->Callbacks(); }
-    void RegisterLocationSeriesParamChangedCallBack(LocationSeriesParamCallback callback);
+    void RegisterAddLocationSeriesCallBack(LocalizerCallback call) {
+        m_style->SetAddLocationSeriesCallBack(call);
+    }
+    void RegisterCopySeriesCallBack(LocationSeriesCallback call) { m_style->SetCopySeriesCallBack(call); }
+    void RegisterRemoveLocationSeriesCallBack(LocationSeriesCallback call) {
+        m_style->SetRemoveLocationSeriesCallBack(call);
+    }
+    void RegisterRemoveAllLocationSeriesCallBack(LocalizerCallback call) {
+        m_style->SetRemoveAllLocationSeriesCallBack(call);
+    }
+    void RegisterLocationSeriesParamChangedCallBack(LocationSeriesParamCallback call) {
+        m_style->SetLocationSeriesParamChangedCallBack(call);
+    }
+    void RegisterLocationSeriesSelectedCallBack(LocationSeriesCallback call) {
+        m_style->SetLocationSeriesSelectedCallBack(call);
+    }
+    void RegisterPETLocationMatchCallBack(LocationParamCallback call) {
+        m_style->SetPETLocationMatchCallBack(call);
+    }
+    void RegisterPETLocationWideChangeCallBack(LocationParamCallback call) {
+        m_style->SetPETLocationWideChangeCallBack(call);
+    }
+    void RegisterLocationMoveFinishCallBack(LocationParamCallback call) {
+        m_style->SetLocationMoveFinishCallBack(call);
+    }
 
 private:
     void OnDestroy() override;

@@ -57,9 +57,16 @@ public:
     CROIRect* GetMiddlePickPoint() const { return m_middlePickPoint.get(); }
     CVertex* GetDirectonIcon() const { return m_directionIcon.get(); }
 
-    // Look. Opacity and thickness also reach the central line.
-    void SetOpacity(double opacity) override;
-    void SetLineThickness(int pixels) override;
+    // Look. The colour reaches every child.
+    Color GetCaptionColor() const { return m_caption->GetColor(); }
+    void SetCaptionColor(Color color) { m_caption->SetColor(color); }
+    int GetCaptionFontSize() const { return m_caption->GetFontSize(); }
+    void SetCaptionFontSize(int pixels) { m_caption->SetFontSize(pixels); }
+    void SetCentralLineOpacity(double opacity) { GetCentralLine()->SetOpacity(opacity); }
+    void SetCentralLineThickness(int pixels) { GetCentralLine()->SetLineThickness(pixels); }
+    /// Whether it is dotted, as it is at first.
+    bool GetCentralLineShape() const { return GetCentralLine()->GetDotLine(); }
+    void SetCentralLineShape(bool dotted) { GetCentralLine()->SetDotLine(dotted); }
     /// Shows the pick points, and changes no colour.
     void SetHighLight(bool on) override;
     /// A part shows while both the locator and the part itself are visible.
@@ -132,6 +139,7 @@ public:
 
     /// Replaces the beds by as many as the range needs now.
     void CreateBed();
+    void DeleteBed() { m_beds.clear(); }
     /// From the start of the range.
     const std::vector<std::unique_ptr<CPETBed>>& GetBed() const { return m_beds; }
 
