@@ -32,8 +32,9 @@ KIT_API int KV_SetLocalizerOperateCommand(int viewId, int command, int32_t param
 /// it was given, until `KV_ClearViewData` or the next scout.
 KIT_API void KV_ClearLocalizer(int viewId);
 
-/// Lays the scanning line across the scout at that world Y, tilted like a locator. "Enable ParamConvert" does
-/// not apply to it. Nothing while the line is switched off.
+/// Lays the scanning line across the scout, tilted like a locator. It has that world Y in the middle of the
+/// scout, whereas a locator has its `position` in its own middle. "Enable ParamConvert" does not apply to it.
+/// Nothing while the line is switched off.
 KIT_API void KV_SetScanningSeriesPos(int viewId, float position, float tiltDegrees);
 
 /// Has no effect.
