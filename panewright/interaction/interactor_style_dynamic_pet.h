@@ -30,7 +30,8 @@ int32_t PackedColor(const KELOGEOMETRY::CGeometryObject& shape);
 /// host which group the user works on, and steps the cine. It neither pages nor zooms: the wheel is the
 /// host's.
 ///
-/// A group is the copies of one ROI on every image. Its name is its members' caption.
+/// A group is the copies of one ROI on every image. They all lie in the plane where it was drawn, and are
+/// projected onto their images. Its name is its members' caption.
 class CInteractorStyleDynamicPET : public CInteractorStyleComposite {
 public:
     using ROIList = std::vector<ROIIDPair>;
@@ -44,7 +45,6 @@ public:
     // The groups (interactor_style_dynamic_pet_groups.cpp).
     /// Keys count from 0 and are never used again.
     int NewROIGroup();
-    /// Also moves the ROI into the plane of its image.
     void AddToROIGroup(int key, ROIIDPair roi);
     /// The members that the ROI store still holds; none for an unknown key.
     ROIList FindROIGroup(int key) const;
@@ -61,8 +61,6 @@ public:
     /// Deletes every member, once no pane draws any.
     void RemoveAllROIGroups();
     std::vector<KVS_Status_DynamicPETROIProperty> AllGroups() const;
-    /// For a new study, whose locations may lie elsewhere along the table. Also the ROIs without a group.
-    void MoveROIsOntoTheirImages() const;
 
     /// The record that names no ROI, unless this one is a member of a group.
     KVS_Status_DynamicPETROIIdentify IdentityOf(ROIIDPair roi) const;
@@ -81,7 +79,6 @@ private:
     void OnSubViewSelected(int index) const;
 
     KVS_Status_DynamicPETROIProperty PropertyOf(int key) const;
-    void MoveOntoOwnImage(ROIIDPair roi) const;
 
     CKeloDynamicPETBrowser& browser;
     CineState cine;

@@ -39,26 +39,7 @@ int CInteractorStyleDynamicPET::NewROIGroup() {
 }
 
 void CInteractorStyleDynamicPET::AddToROIGroup(int key, ROIIDPair roi) {
-    if (!Store().FindROI(roi)) return;
-    groups[key].push_back(roi);
-    MoveOntoOwnImage(roi);
-}
-
-/// A dragged vertex lands in the plane of the shown image. Were the rest of a polygon in another, its length
-/// and area would be those of a skewed figure.
-void CInteractorStyleDynamicPET::MoveOntoOwnImage(ROIIDPair roi) const {
-    const MED_STRUCT_IMAGE* image = browser.GetStudy().Image(ImageOf(roi));
-    const CROIBaseObject& shape = *Store().FindROI(roi);
-    if (!image || !shape.GetVertex(0)) return;
-    const Vec3 normal = Cross(shape.GetAxisX(), shape.GetAxisY());
-    const Vec3 toImage = Vec3::From(image->header.position) - shape.GetVertex(0)->GetWorldPosition();
-    Store().MoveROI(roi, normal * Dot(toImage, normal));
-}
-
-void CInteractorStyleDynamicPET::MoveROIsOntoTheirImages() const {
-    for (const CROIBaseObject* shape : Store().GetAllROIs()) {
-        if (Store().GetOwnerKeyByID(PairOf(*shape)).view == &browser) MoveOntoOwnImage(PairOf(*shape));
-    }
+    if (Store().FindROI(roi)) groups[key].push_back(roi);
 }
 
 CInteractorStyleDynamicPET::ROIList CInteractorStyleDynamicPET::FindROIGroup(int key) const {
@@ -89,9 +70,7 @@ void CInteractorStyleDynamicPET::GetROIPosition(ROIIDPair member, double& locati
 void CInteractorStyleDynamicPET::SyncROIGroup(ROIIDPair roi) {
     const ROIList members = FindROIGroup(GetROIGroupKey(roi));
     for (const ROIIDPair member : members) {
-        if (member == roi) continue;
-        Store().EditROIVertices(roi, member);
-        MoveOntoOwnImage(member);
+        if (member != roi) Store().EditROIVertices(roi, member);
     }
     // Drawn anew, because a polygon may have gained a handle.
     if (!members.empty()) browser.ShowROI();

@@ -53,7 +53,6 @@ void CKeloDynamicPETBrowser::SetDynamicPETSeries(const MED_STRUCT_DYNAMICPETDATA
         lostGroups = Style().AllGroups();
         DiscardROIs();
     }
-    Style().MoveROIsOntoTheirImages();
     Fill();
     SetupCine(*Cine());  // a run goes on, over the new frames and locations
     ApplyStudyDefaults();
