@@ -74,12 +74,14 @@ void CKeloViewBrowser::MatchPanesToModel() {
     const MessageSuspension quiet(*this);
     const PaneLook look(Model());
     for (CKeloViewObject* pane : Panes()) {
-        if (pane == &Model()) continue;
-        pane->SetViewData(m_pSeries, false);
-        pane->SetFusionViewData(m_pFusionSeries, false);
-        pane->SetOrientationAtSlice(Model().GetViewOrientation(), Model().GetImageIndex());
-        look.GiveTo(*pane);
-        pane->SetPerImageWindow(Model().HasPerImageWindow());
+        // Not the model, which would stop fitting its pane if it were given a camera.
+        if (pane != &Model()) {
+            pane->SetViewData(m_pSeries, false);
+            pane->SetFusionViewData(m_pFusionSeries, false);
+            pane->SetOrientationAtSlice(Model().GetViewOrientation(), Model().GetImageIndex());
+            look.GiveTo(*pane);
+            pane->SetPerImageWindow(Model().HasPerImageWindow());
+        }
         pane->SetSlabThickness(Model().GetSlabThickness());
         pane->SetSlabStatisticMode(m_slabMode);
         if (m_solidsShown) pane->Show3DROI();
