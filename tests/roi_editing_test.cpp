@@ -77,7 +77,8 @@ TEST_F(ROIEditing, EveryWayOfMovingMeasuresAgain) {
     DragOut(KVEROICircle, At(20, 30), At(26, 30));
     view.Drag(At(20, 30), At(40, 30));
     ClickOut(KVEROIPoint, {At(5, 45)});
-    view.Drag(At(5, 45), At(9, 45));
+    view.Press();
+    view.MoveTo(At(9, 45));  // A point does not wait for the release.
     EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Min: 34.00 (Hu) Max: 45.00"), "HU: 9"));
 }
 

@@ -15,8 +15,9 @@ namespace KELOLUMAREX {
 /// the image that its view shows, and holds the selection and the state of the mouse. It names ROIs and
 /// handles by id only, so anyone may remove an ROI from the store at any time.
 ///
-/// A caption never shows the numbers of another place or another time: an image's ROIs are measured whenever
-/// they are drawn anew, and one that changes while it cannot be measured gets an empty caption.
+/// Outside a drag, no caption shows the numbers of another place or another time: an image's ROIs are
+/// measured whenever they are drawn anew, and one that changes while it cannot be measured gets an empty
+/// caption.
 class CInteractorStyleROI : public CInteractorStyleROIBase {
 public:
     CInteractorStyleROI();

@@ -109,7 +109,10 @@ void CInteractorStyleROI::OnMouseMove() {
     switch (drag) {
     case Drag::Empty: return CreateByDrag();
     case Drag::Handle: return DragHandle(Pointer());
-    case Drag::Single: return TranslateROIByMouse(currentROI);
+    case Drag::Single:
+        TranslateROIByMouse(currentROI);
+        if (currentROI.type == ROIType_Point) UpdateStatistics({currentROI});
+        return;
     case Drag::Selection: return MoveSelectedROIs();
     case Drag::Held:
     case Drag::None: return;

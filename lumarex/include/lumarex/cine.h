@@ -18,7 +18,7 @@ KIT_API void KV_CineEnableCyclePlay(int viewId, bool cycle);
 /// Plays forwards. The view ignores the mouse and the keys meanwhile.
 KIT_API void KV_CineStart(int viewId);
 
-/// Plays backwards.
+/// Plays backwards, and leaves the mouse and the keys working.
 KIT_API void KV_CineStartInverse(int viewId);
 
 /// Ends a run and puts the view back as it was at the start.
@@ -27,7 +27,7 @@ KIT_API void KV_CineStop(int viewId);
 /// Holds a run where it is.
 KIT_API void KV_CinePause(int viewId);
 
-/// Lets a paused run go on.
+/// Lets a paused run go on. Without a run it only blocks the input, and KV_CineStart, until KV_CineStop.
 KIT_API void KV_CinePauseResume(int viewId);
 
 /// Goes back to the beginning of the range.

@@ -1,21 +1,23 @@
-/// Regions of interest and measurements, which the user draws with the mouse. Solid ones need a view of
-/// several panes.
+/// Regions of interest and measurements, which the user draws with the mouse. A flat one belongs to the slice
+/// and the pane that it was drawn in, and shows only there. Solid ones need a view of several panes.
 #pragma once
 
 #include "lumarex/types.h"
 
 KIT_BEGIN_C
 
-/// Arms the left button with a drawing tool, flat or solid.
+/// Arms the left button with a drawing tool, flat or solid. Rectangles, circles and ellipses are dragged out;
+/// the other flat kinds are clicked out, and a double click ends a polygon. The freehand and spline types do
+/// nothing.
 KIT_API void KV_CreateROI(int viewId, KVE_ROIType type);
 
 /// Deletes the selected flat ROIs.
 KIT_API void KV_RemoveSelectedROI(int viewId);
 
-/// Deletes every flat ROI.
+/// Deletes the flat ROIs of the shown slice.
 KIT_API void KV_RemoveAllROI(int viewId);
 
-/// Copies the selected flat ROIs.
+/// Copies the selected flat ROIs 15 pixels up and right, and selects the copies.
 KIT_API void KV_CopySelectedROI(int viewId);
 
 /// Shows the flat ROIs.
@@ -27,10 +29,10 @@ KIT_API void KV_HideROI(int viewId);
 /// Shows their captions.
 KIT_API void KV_ShowROICaption(int viewId);
 
-/// Hides their captions.
+/// Hides their captions until the user picks an ROI.
 KIT_API void KV_HideROICaption(int viewId);
 
-/// Sets the colour that flat ROIs are drawn in.
+/// Colours the selected flat ROIs, and those made from now on.
 KIT_API void KV_SetROICommonViewStyle(int viewId, KVS_ROI_Common_ViewStyle style);
 
 /// Has no effect.
