@@ -3,6 +3,8 @@
 /// Either let a view load a folder by itself, or load a series into a record of your own, which any number of
 /// views can show. A record starts zeroed and stays yours. The loaders report failure by a `count` of 0, and
 /// overwrite the record without freeing what it held.
+///
+/// A new series resets the camera, the window, the colour table and the unit, and ends `KV_HideView`.
 #pragma once
 
 #include "lumarex/types.h"
@@ -13,28 +15,35 @@
 
 KIT_BEGIN_C
 
-/// Loads the folder's first series and shows it. A folder without one clears the view.
+/// Loads the folder's first series and shows it. A folder without one, or null, clears the view.
 KIT_API void KV_SetViewData(int viewId, const char16_t* folder);
 
-/// The same for a file of exactly `dims` (columns, rows, slices) floats, `spacing` millimetres apart.
+/// The same for a file of exactly `dims` (columns, rows, slices) floats, `spacing` millimetres apart. It
+/// carries no patient position, so the names of its planes and directions mean nothing.
 KIT_API void KV_SetViewDataByRawData(int viewId, const int dims[3], const double spacing[3],
                                      const char16_t* file);
 
 /// Shows the record without copying it: release it only once no view shows it. Null or empty clears the view.
 KIT_API void KV_SetSeries(int viewId, MED_STRUCT_SERIES* series);
 
-/// The same for a second series, which is blended over the first wherever both lie in the world.
+/// The same for a second series, which is blended over the first wherever both lie in the world. Give the
+/// first one first. The second stays until it is replaced or the view is cleared: also over a new first one,
+/// which may be another patient's. Null takes only the second away. A slice browser takes none.
 KIT_API void KV_SetFusionSeries(int viewId, MED_STRUCT_SERIES* series);
 
 /// Moves the record's slices in the world by a rigid registration: rows of four, applied to column vectors in
-/// millimetres. Call it before giving the record to a view.
+/// millimetres. Call it before giving the record to a view; a second call moves them further.
 KIT_API void KV_SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4][4]);
 
-/// Leaves the view empty, and lets go of its series.
+/// Leaves the view empty, and lets go of both its series.
 KIT_API void KV_ClearViewData(int viewId);
 
-/// Blanks the couch in the view's 16-bit CT series. This writes to the samples, also when they are the
-/// host's.
+/// Sets every voxel under a built-in couch outline to -1024, in the view's 16-bit CT series.
+///
+/// WARNING: it does not look for the couch. It assumes one model of couch, 419 mm wide and hollowed by 47 mm,
+/// whose lowest point lies 83 mm below the world's origin. With another couch, table height or origin it
+/// erases part or all of the patient, and measurements then read the erased values. It writes to the samples,
+/// also when they are the host's and other views show them; only loading the series again undoes it.
 KIT_API void KV_EliminateBedplate(int viewId);
 
 /// Reads the folder's first series, its slices in order along their normal. Subfolders are not entered.
@@ -46,8 +55,8 @@ KIT_API void KV_LoadDicomSeriesForAlignment(const char16_t* folder, MED_STRUCT_S
 /// Reads one file as a series.
 KIT_API void KV_LoadDicomFile(const char16_t* file, MED_STRUCT_SERIES* series);
 
-/// Reads one file into a slice record, which then owns its samples. On failure the header is all zero and
-/// `pixel` is null.
+/// Reads one file into a slice record, which then owns its samples: of a multi-frame file those of all
+/// frames, under the first one's header. On failure the header is all zero and `pixel` is null.
 KIT_API void KV_LoadDicomFile2(const char16_t* file, MED_STRUCT_IMAGE* image);
 
 #ifdef __cplusplus
@@ -58,7 +67,8 @@ KIT_API void KV_LoadDicomFileList(std::vector<char16_t*>& files, MED_STRUCT_SERI
 /// Frees what a loader put into the record and empties it, ready for another load. The record itself stays.
 KIT_API void KV_ReleaseMedSeries(MED_STRUCT_SERIES* series);
 
-/// Frees the samples and also the record, which must have come from `new`. Never for a slice of a series.
+/// Frees the samples and also the record, which must have come from `new` or `KH_NewImage`. Never for a
+/// slice of a series.
 KIT_API void KV_ReleaseMedImage(MED_STRUCT_IMAGE* image);
 
 KIT_END_C

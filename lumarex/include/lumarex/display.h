@@ -1,18 +1,20 @@
 /// How a view shows its image. Window widths and levels are sample values (HU, Bq/ml), whatever the pixel
-/// unit.
+/// unit. Give the view its series first: an empty view ignores most of these. A view of several panes
+/// answers for its first pane.
 #pragma once
 
 #include "lumarex/types.h"
 
 KIT_BEGIN_C
 
-/// Sets the window: `width` values around `level` span the colour table.
+/// Sets the window: `width` values around `level` span the colour table. In an MR series the paging functions
+/// replace it by each image's own, until the user drags the window.
 KIT_API void KV_SetWWWL(int viewId, int width, int level);
 
-/// Reads the window.
+/// Reads the window; 10 and 10 in an empty view.
 KIT_API void KV_GetWWWL(int viewId, KIT_REF(int) width, KIT_REF(int) level);
 
-/// Goes back to the window that the image's header gives.
+/// Goes back to the window that the image's header gives, or without one to the range of its values.
 KIT_API void KV_SetDefaultWWWL(int viewId);
 
 /// Sets the fusion image's window.
@@ -54,7 +56,7 @@ KIT_API void KV_ShowGreyBar(int viewId, bool show);
 /// The bar that shows the fusion image's colour table.
 KIT_API void KV_ShowFusionGreyBar(int viewId, bool show);
 
-/// A frame around the view.
+/// A frame around the view, or around its selected pane.
 KIT_API void KV_ShowSelectionBox(int viewId, bool show);
 
 /// Mirrors the picture left to right.
@@ -78,9 +80,13 @@ KIT_API void KV_SetImageProperty(int viewId, const KVS_Status_ImageProperty* pro
 /// Reads them at once, for example to show another view alike.
 KIT_API void KV_GetImageProperty(int viewId, KVS_Status_ImageProperty* property);
 
-/// Takes a picture, also of a hidden view and without a display. The pixels are the host's to free. With
-/// "CaptureScale" false in Lumarex.INI the picture has the size that the record asks for, with the texts and
-/// a scale bar drawn anew; otherwise it is the view's own pixels.
+/// Takes a picture, also of a view that was never shown and without a display. It is the view's own pixels;
+/// with "CaptureScale" false in Lumarex.INI a pane is composed at the size that the record asks for, with its
+/// texts and a scale bar drawn anew.
+///
+/// The pixels are the host's to free. Zero the record before using it again, as `KH_FreeCapture` does: a
+/// turntable and the whole of a view of several panes free what `pixel` points to, and the latter takes no
+/// picture when asked for a size other than its own.
 KIT_API void KV_CaptureView(int viewId, KVE_CaptureView kind, KVS_CaptureView* capture);
 
 KIT_END_C

@@ -22,7 +22,8 @@ KIT_API void KV_HideOverlay(int viewId);
 /// Shows them again.
 KIT_API void KV_ShowOverlay(int viewId);
 
-/// Whether the value or the position under the cursor is shown.
+/// Whether the value or the position under the cursor is shown. Only a selected pane shows it; a view of one
+/// pane is selected by `KV_ShowSelectionBox`.
 KIT_API void KV_ShowCursorRalativeValue(int viewId, bool show, KVE_CursorValue what);
 
 KIT_END_C

@@ -1,4 +1,7 @@
 /// The units in which PET values are shown and given: activity concentrations and SUVs.
+///
+/// WARNING: where a series lacks what a unit needs, its values pass unconverted under that unit's name. Ask
+/// `KV_ValidateUnit` for each new series, and choose a unit that it accepts.
 #pragma once
 
 #include "lumarex/types.h"
@@ -8,10 +11,10 @@ KIT_BEGIN_C
 /// Only a view of a PET series takes a unit. It starts with SUV by body weight.
 KIT_API void KV_SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
 
-/// Reads the view's unit.
+/// Reads the view's unit. It applies only while the view shows PET.
 KIT_API void KV_GetPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
 
-/// Sets the fusion image's unit.
+/// Sets a PET fusion image's unit. It starts with SUV by body weight.
 KIT_API void KV_SetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
 
 /// Reads the fusion image's unit.
@@ -19,7 +22,8 @@ KIT_API void KV_GetFusionPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
 
 /// Shows the values from `low` to `high` of a PET image, in its unit: of the fusion image if there is one. In
 /// KVEPixelUnitBase the two are a window's width and level instead. On an NM image only high - low counts: it
-/// scales the series' own range.
+/// scales the series' own range. The window that results is cut to whole sample values. An alignment view
+/// ignores it.
 KIT_API void KV_SetPETDoseRange(int viewId, double low, double high);
 
 /// The same for the view's fusion image, whatever its modality.

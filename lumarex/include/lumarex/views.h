@@ -14,13 +14,15 @@ KIT_BEGIN_C
 /// either way.
 KIT_API int KV_Initialize(void);
 
-/// A plain view, which pages through a series, placed and shown.
+/// A plain view, which pages through a series, placed and shown. Its mouse buttons and wheel do nothing until
+/// `KV_SetBrowserViewMouseAction` binds them.
 KIT_API int KV_CreateView(HWND parent, int x, int y, int width, int height);
 
 /// A plain view.
 KIT_API int KV_CreateView2(HWND parent);
 
-/// A view of one image: the first of each record given to `KV_SetSeries`.
+/// A view of one image: a copy of the first of each record given to `KV_SetSeries`. One of the same size,
+/// orientation and sample type as the last keeps the window, the zoom and the pan.
 KIT_API int KV_CreateSingleSliceView(HWND parent);
 
 /// A view that renders a series as a volume.
@@ -45,7 +47,8 @@ KIT_API void KV_ShowView(int viewId);
 /// Blanks the picture. The window stays, and is shown if it was not.
 KIT_API void KV_HideView(int viewId);
 
-/// Puts the camera and the display settings back to their defaults. An alignment view stays as it is.
+/// Undoes zoom, pan, rotation, flips and the filter. The window and the colours stay, and so does all of an
+/// alignment view.
 KIT_API void KV_ResetView(int viewId);
 
 /// Draws what has changed. Nearly every function that changes a view does this by itself.
@@ -57,11 +60,13 @@ KIT_API HWND KV_GetSafeHWND(int viewId);
 /// Has the view report what happens in it; null stops that.
 KIT_API void KV_SetStatusNotifyCallBack(int viewId, StatusCallback callback);
 
-/// Has the view report its cursor; null stops that.
+/// Has the view report its cursor as the mouse leaves it; null stops that.
 KIT_API void KV_SetCursorCallBack(int viewId, CursorCallback callback);
 
 #ifdef __cplusplus
-/// Has the view hand its context menu to the host instead of showing it; null goes back to showing it.
+/// Has the view hand its context menu to the host instead of showing it; null goes back to showing it. The
+/// plain, single-slice, volume, fusion and alignment views have no items: a right click there shows nothing,
+/// or calls the host with an empty list.
 KIT_API void KV_SetContextMenuCallBack(int viewId, ContextMenuCallback callback);
 #endif
 

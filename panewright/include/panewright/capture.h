@@ -19,7 +19,7 @@ typedef struct KVS_CaptureView {
     /// RGB bytes, top row first, unpadded, frame after frame. The host frees them with delete[] or
     /// KH_FreeCapture.
     uint8_t* pixel KIT_DEFAULT(nullptr);
-    /// In: the size wanted of a composed capture, or 0 for the view's own. Out: the size of a frame.
+    /// In: the size wanted of a composed capture or a turntable, or 0 for the view's own. Out: a frame's.
     int32_t width KIT_DEFAULT(0);
     int32_t height KIT_DEFAULT(0);
 } KVS_CaptureView;

@@ -10,7 +10,7 @@
 namespace KELOLUMAREX {
 
 struct KVS_Menu {
-    int32_t id = -1;          ///< the command that the item runs
+    int32_t id = -1;          ///< names the command, alike in every menu
     bool userFlag = false;    ///< the host's to use; the viewer never sets it
     bool separator = false;   ///< a line: id and text mean nothing
     bool hasSubMenu = false;  ///< opens `children`: the id means nothing
@@ -20,7 +20,8 @@ struct KVS_Menu {
 KIT_ASSERT_OFFSET(KVS_Menu, text, 8);
 KIT_ASSERT_OFFSET(KVS_Menu, children, 264);
 
-/// Given the position and the items of a context menu. The items are rebuilt for the next menu; copy what you
+/// Given the position on the screen and the items of a context menu. The host shows a menu of its own and
+/// carries out the choice with the flat functions. The items are rebuilt for the next menu; copy what you
 /// keep.
 using ContextMenuCallback = void (*)(int x, int y, std::vector<KVS_Menu>& items);
 

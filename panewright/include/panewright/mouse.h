@@ -78,7 +78,8 @@ KIT_ENUM(KVE_CURSOR){
     KVECursorVolumeRotate = 35,
 };
 
-/// Told a view's cursor when the mouse leaves the view, if it changed since the last report.
+/// Told a view's cursor when the mouse leaves the view, if it changed since the last report. By then it is
+/// usually the arrow again.
 typedef void (*CursorCallback)(KVE_CURSOR cursor);
 
 KIT_END_NAMESPACE

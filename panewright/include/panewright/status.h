@@ -14,11 +14,12 @@ KIT_ENUM(KVE_StatusNotify){
     KVE_Status_ImageIndex = 0,    ///< KVS_Status_ImageIndex: a browser paged
     KVE_Status_MouseWheel = 1,    ///< KVS_Status_MouseWheel
     KVE_Status_MouseDBClick = 2,  ///< KVS_Status_MouseDBClick: a double click of the right button
-    KVE_Status_CameraProperty =
-        3,                      ///< KVS_Status_CameraProperty; from an MPR plane, `b` is a KVS_Status_SubView
-    KVE_Status_WWWL = 4,        ///< KVS_Status_WWWL
-    KVE_Status_MouseLeave = 5,  ///< none
-    KVE_Status_MouseEnter = 6,  ///< none; a view of one pane reports it twice
+    /// KVS_Status_CameraProperty, from a 2-D browser, a fusion view or an MPR plane. From a plane, `b` is a
+    /// KVS_Status_SubView.
+    KVE_Status_CameraProperty = 3,
+    KVE_Status_WWWL = 4,                    ///< KVS_Status_WWWL
+    KVE_Status_MouseLeave = 5,              ///< none
+    KVE_Status_MouseEnter = 6,              ///< none; a view of one pane reports it twice
     KVE_Status_ViewSelected = 7,            ///< KVS_Status_ViewSelectedEvent
     KVE_Status_MPRCoordinate = 8,           ///< KVS_Status_MPRCoordinate: the crosshair moved or turned
     KVE_Status_CineFinished = 9,            ///< none: a run that does not cycle reached its end
@@ -26,13 +27,12 @@ KIT_ENUM(KVE_StatusNotify){
     KVE_Status_DynamicPETROIProperty = 12,  ///< KVS_Status_DynamicPETROIProperty: a group was made or changed
     KVE_Status_DynamicPETROIIdentify = 13,  ///< KVS_Status_DynamicPETROIIdentify
     KVE_Status_DynamicPETROIRemoved = 14,   ///< KVS_Status_DynamicPETROIProperty
-    KVE_Status_DynamicPETImageKey =
-        15,  ///< KVS_Status_DynamicPETImageKey: the selected ROI's image is off screen
-    KVE_Status_DynamicPETPlotType = 16,  ///< KVS_Status_DynamicPETImageKey
-    KVE_Status_DynamicPETROIName = 17,   ///< KVS_Status_DynamicPETROIProperty: a group was renamed
-    KVE_Status_SubViewIdentify = 18,     ///< KVS_Status_SubViewIdentify: a two-finger tap
-    KVE_Status_ROI3DSelected =
-        19,  ///< a uint64_t count of selected solids; `b` is a KVS_Status_ROI3DSelected
+    KVE_Status_DynamicPETImageKey = 15,     ///< KVS_Status_DynamicPETImageKey: the selected ROI is off screen
+    KVE_Status_DynamicPETPlotType = 16,     ///< KVS_Status_DynamicPETImageKey
+    KVE_Status_DynamicPETROIName = 17,      ///< KVS_Status_DynamicPETROIProperty: a group was renamed
+    KVE_Status_SubViewIdentify = 18,        ///< KVS_Status_SubViewIdentify: a two-finger tap
+    /// A uint64_t count of the selected solids; `b` is a KVS_Status_ROI3DSelected.
+    KVE_Status_ROI3DSelected = 19,
     KVE_Status_VolumeSeedPosition = 20,  ///< KVS_Status_VolumeSeedPosition: the seed is being dragged
     KVE_Status_AlignmentSphere = 21,     ///< KVS_Status_AlignmentSphere
     KVE_Status_AlignmentDelete = 22,     ///< KVS_Status_AlignmentDelete
@@ -49,7 +49,7 @@ KIT_ENUM(KVE_StatusNotify){
 typedef void (*StatusCallback)(KVE_StatusNotify kind, int viewId, uint64_t a, uint64_t b);
 
 typedef struct KVS_Status_ImageIndex {
-    int32_t index;  ///< a browser's first shown image; a slice browser's current one
+    int32_t index;  ///< what KV_GetSliceIndex now answers
 } KVS_Status_ImageIndex;
 KIT_ASSERT_SIZE(KVS_Status_ImageIndex, 4);
 
@@ -73,7 +73,7 @@ KIT_ASSERT_SIZE(KVS_Status_SubView, 4);
 KIT_ENUM(KVE_DoseRangeKind){KVEDoseRangeNone, KVEDoseRangeMain, KVEDoseRangeFusion};
 
 typedef struct KVS_Status_WWWL {
-    int32_t windowWidth;
+    int32_t windowWidth;  ///< in sample values, like the level
     int32_t windowLevel;
     KVE_DoseRangeKind doseRangeKind;
     float doseLow;
