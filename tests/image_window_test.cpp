@@ -79,4 +79,15 @@ TEST_F(ImageWindow, TheSettingsChooseTheColoursByModalityAndTheFirstSlice) {
     EXPECT_EQ(view.SliceIndex(), 7);
 }
 
+TEST_F(ImageWindow, TheSettingsChooseTheRulerAndTheColourBar) {
+    for (Creator create : {KV_CreateView2, KV_CreateSingleSliceView}) {
+        UseSettings("");
+        const View byCall = Show(CtPhantom(), create);
+        KV_ShowRuler(byCall, true);
+        KV_ShowGreyBar(byCall, true);
+        UseSettings("[General]\nRularVisible=true\nGreyBarVisible=true\n");
+        EXPECT_EQ(Show(CtPhantom(), create).Capture(), byCall.Capture());
+    }
+}
+
 }  // namespace

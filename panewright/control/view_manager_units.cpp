@@ -4,6 +4,7 @@
 #include "glasspane/command_records.h"
 #include "keelbase/clamp.h"
 #include "keelbase/unit_conversion.h"
+#include "views/view_multi.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -32,8 +33,15 @@ bool IsOfType(const CKeloSeries* series, ENUM_IMG_SOURCE type) {
     return series && series->GetImageType() == type;
 }
 
+/// A browser of single images has no series of its own, so its first pane's stands for it.
+const CKeloSeries* ShownSeries(const CKeloViewBase& view) {
+    const auto* composite = dynamic_cast<const CKeloViewMulti*>(&view);
+    const CKeloViewBase* first = composite ? composite->GetSubView(0) : nullptr;
+    return view.GetSeries() || !first ? view.GetSeries() : first->GetSeries();
+}
+
 void SetMainRange(CKeloViewBase& view, double low, double high) {
-    const CKeloSeries* series = view.GetSeries();
+    const CKeloSeries* series = ShownSeries(view);
     const bool isPET = IsOfType(series, IMG_SOURCE_PET);
     if (!isPET && !IsOfType(series, IMG_SOURCE_NM)) return;
     const Window window =

@@ -59,6 +59,8 @@ const char* CKeloViewObject::GetSeriesInformation(uint16_t group, uint16_t eleme
 }
 
 void CKeloViewObject::SetViewData(CKeloSeries* series, bool update) {
+    // Also in a view that never had a first series: the host is about to free the second.
+    if (!series) SetFusionViewData(nullptr, false);
     if (series == m_pSeries) return;
     m_pSeries = series;
     if (!m_pInteractor) return;
@@ -71,7 +73,6 @@ void CKeloViewObject::SetViewData(CKeloSeries* series, bool update) {
 
 void CKeloViewObject::ClearViewData() {
     m_pRenderView->SetImage(nullptr, false);
-    SetFusionViewData(nullptr, false);
     SetBackgroundColor(0);
     ClearAnnotations();
     FollowViewWithSolids();
@@ -91,8 +92,13 @@ void CKeloViewObject::ShowNewSeries(bool update) {
     if (!m_bShown) Show();
     // The world and the patient share their origin, however the patient lies.
     if (CConfigMgr().Read("General", "DefaultImagePositionFouseOrigin", false)) SetSliceIndexByNearPoint({});
-    ShowRuler(m_bRulerVisible);
+    ApplyDecorations();
     SetDefaultWWWL();
+}
+
+void CKeloViewObject::ApplyDecorations() {
+    ShowRuler(m_bRulerVisible);
+    ShowGreyBar(m_bGreyBarVisible);
 }
 
 void CKeloViewObject::ReadModality() {

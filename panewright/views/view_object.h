@@ -320,6 +320,8 @@ protected:
     bool RebuildOverlayTexts();
     /// Sets the colour table that the settings name for that kind of image, and for PET body-weight SUV.
     void ApplySourceDefaults(ENUM_IMG_SOURCE source);
+    /// Tells the render view of the ruler and the colour bar, which an empty view does not pass on.
+    void ApplyDecorations();
     /// The bridge when the view has a series to work on, else null.
     CViewAgency* SeriesAgency() const { return m_pSeries ? GetViewAgency() : nullptr; }
 

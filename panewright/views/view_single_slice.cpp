@@ -35,6 +35,7 @@ void CKeloViewSingleSlice::SetImageData(const MED_STRUCT_IMAGE* image, bool) {
 
     const ENUM_IMG_SOURCE source = GetSeries()->GetImageType();
     ReadModality();
+    ApplyDecorations();
     if (change != ImageChange::NewSeries) {
         LogStep("memcpy new image date to old image  !");
         LogStep("memcpy image successful  !");
