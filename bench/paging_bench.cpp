@@ -1,6 +1,7 @@
 // What the viewer adds to a frame: paging and a window drag through the flat interface, beside the same
 // change sent straight to a render view. "ratio" is the median of one over the median of the other. With
-// "texts:0" both draw the same picture; with "texts:1" the first also draws the shipped corner texts.
+// "texts:0" both draw the same picture; with "texts:1" the first also draws the shipped corner texts,
+// which shows what they cost the render view and is no like-for-like comparison.
 // The 6 x 6 browser is set beside 36 render views that each resample one slice; "kib_per_pane" is the heap
 // that each added pane takes in a window of unchanged size.
 #include <benchmark/benchmark.h>

@@ -52,6 +52,24 @@ TEST_F(ImageWindow, APETWindowIsReportedAsARangeInTheViewsUnit) {
     EXPECT_EQ(lastReport().doseRangeKind, KVEDoseRangeNone);
 }
 
+TEST_F(ImageWindow, ASlowDragAddsUpWhereThePETsSamplesAreSUVs) {
+    MED_STRUCT_SERIES* series = Load(PetPhantom());
+    for (MED_STRUCT_IMAGE& slice : Slices(*series)) slice.header.tags.privateScale = 1;
+    View view = Open();
+    KV_SetSeries(view, series);
+    KV_SetWWWL(view, 10, 5);
+    KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, KVEBrowserMouseActionWWWL);
+    view.MoveTo({100, 100});
+    view.Press();
+    for (int x = 101; x <= 145; ++x) view.MoveTo({x, 100});
+    EXPECT_EQ(view.WindowLevel(), std::pair(14, 7));
+    for (int x = 144; x >= 85; --x) view.MoveTo({x, 100});
+    EXPECT_EQ(view.WindowLevel(), std::pair(8, 4));
+    KV_SetWWWL(view, 20, 10);
+    view.MoveTo({110, 100});
+    EXPECT_EQ(view.WindowLevel(), std::pair(22, 11));
+}
+
 TEST_F(ImageWindow, OfTheFusionWindowTheHostHearsOnlyWhenItIsDragged) {
     View view = Show(CtPhantom());
     KV_SetFusionSeries(view, Load(PetPhantom()));

@@ -341,6 +341,12 @@ private:
         bool operator==(const Window&) const = default;
     };
 
+    /// The display range that a drag has reached, and the window of whole numbers that it was cut to.
+    struct DraggedRange {
+        double low, high;
+        KVE_PixelWWWLUnit unit;
+        Window window;
+    };
     struct Picture;
 
     COpensView* RenderView() const;
@@ -365,10 +371,9 @@ private:
     bool ReadWindow(ViewCommand command, Window& window);
     void SendWindow(Window window);
     void SendFusionWindow(Window window, bool byDrag);
-    Window DragWindow(int dx, int dy) const;
+    Window DragWindow(int dx, int dy);
     void ReadWindows();
-    Window DragPETWindow(Window window, const CKeloSeries* series, KVE_PixelWWWLUnit unit, int dx,
-                         int dy) const;
+    Window DragPETWindow(Window window, const CKeloSeries* series, KVE_PixelWWWLUnit unit, int dx, int dy);
     void SendColors(ViewCommand command, const ColorTable& colors);
     SliceImage ReadSliceImage(ViewCommand command);
     std::optional<Vec3> PickVolumePoint(Point display);
@@ -400,6 +405,7 @@ private:
     bool selectionBoxShown_ = false;
     Window window_;
     Window fusionWindow_;
+    std::optional<DraggedRange> draggedRange_;
     ColorTable colors_;
     ColorTable fusionColors_;
     Vec3 seedPosition_;

@@ -21,6 +21,7 @@ bool CViewAgency::ReadWindow(ViewCommand command, Window& window) {
 }
 
 void CViewAgency::ReadWindows() {
+    draggedRange_.reset();
     ReadWindow(ViewCommand::GetWWWL, window_);
     ReadWindow(ViewCommand::GetFusionWWWL, fusionWindow_);
 }
@@ -72,7 +73,7 @@ void CViewAgency::AdjustWWWL(int dx, int dy) {
     }
 }
 
-CViewAgency::Window CViewAgency::DragWindow(int dx, int dy) const {
+CViewAgency::Window CViewAgency::DragWindow(int dx, int dy) {
     if (view_->GetImageKind() == ViewModality::PET) {
         return DragPETWindow(window_, view_->GetSeries(), view_->GetPixelUnit(), dx, dy);
     }
@@ -85,17 +86,23 @@ CViewAgency::Window CViewAgency::DragWindow(int dx, int dy) const {
 }
 
 CViewAgency::Window CViewAgency::DragPETWindow(Window window, const CKeloSeries* series,
-                                               KVE_PixelWWWLUnit unit, int dx, int dy) const {
+                                               KVE_PixelWWWLUnit unit, int dx, int dy) {
     if (unit == KVEPixelUnitBase) {
         return window.Moved(dx * pixelScaleRatioCT_ * kPETDragGain, dy * pixelScaleRatioCT_ * kPETDragGain);
     }
     // In a unit only the top of the display range moves.
-    double low = 0, high = 0;
-    WWWLToRange(window.width, window.level, series, unit, &low, &high);
-    low = std::max(low, 0.0);
-    high += dx * pixelScaleRatioPET_;
-    RangeToWWWL(low, high > 0 ? high : low, series, unit, &window.width, &window.level);
-    return window;
+    // Where the samples are SUVs a step is less than one of them, so it must start where the last one ended.
+    if (!draggedRange_ || draggedRange_->window != window || draggedRange_->unit != unit) {
+        draggedRange_ = DraggedRange{.unit = unit};
+        WWWLToRange(window.width, window.level, series, unit, &draggedRange_->low, &draggedRange_->high);
+    }
+    DraggedRange& range = *draggedRange_;
+    range.low = std::max(range.low, 0.0);
+    range.high += dx * pixelScaleRatioPET_;
+    if (range.high <= 0) range.high = range.low;
+    if (range.high < range.low) std::swap(range.low, range.high);
+    RangeToWWWL(range.low, range.high, series, unit, &range.window.width, &range.window.level);
+    return range.window;
 }
 
 CViewAgency::Window CViewAgency::Window::Moved(double byWidth, double byLevel) const {
