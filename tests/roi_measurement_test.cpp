@@ -205,10 +205,11 @@ TEST_F(ROIMeasuring, CaptionsFollowCouchRemovalInAComposite) {
     KV_SetLayout(view, KVEBrowser1x1);
     const COpensView& pane = *dynamic_cast<CKeloViewMulti&>(view.Object()).Panes().at(0)->GetRenderView();
     DragOut(KVEROIRect, {140, 205}, {180, 225});
-    ASSERT_THAT(pane.GetShownCaptions(), ElementsAre(HasMean("1000.00")));
+    ClickOut(KVEROI3DSphere, {{110, 215}});
+    ASSERT_THAT(pane.GetShownCaptions(), ElementsAre(HasMean("1000.00"), HasSubstr("Mean: 1000")));
 
     KV_EliminateBedplate(view);
-    EXPECT_THAT(pane.GetShownCaptions(), ElementsAre(HasSubstr("Mean: -")));
+    EXPECT_THAT(pane.GetShownCaptions(), ElementsAre(HasSubstr("Mean: -"), HasSubstr("Mean: -")));
 }
 
 TEST_F(ROIMeasuring, CaptionsFollowACameraThatTiltsThePlane) {

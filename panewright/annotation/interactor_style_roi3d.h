@@ -48,6 +48,8 @@ public:
     void Hide3DROI();
     /// For a pane that got another series, or none, or was covered by a maximized one.
     void FollowView();
+    /// For a change of the series' samples.
+    void MeasureAllAgain();
     /// Hears from the composite's style that another pane created, changed or removed a solid.
     void OnMessage(const ViewMessage& message) override;
     void On3DROICreated(ROIIDPair roi);
@@ -84,6 +86,7 @@ private:
     void EraseOwner3DROIs(const ROI3DOwnerKey& owner);
     void SetCaptionVisible(ROIIDPair roi, bool visible);
     void PlaceCaption(Solid& solid);
+    void Measure(Solid& solid) const;
     /// Measures a solid and redraws it with its caption shown.
     void UpdateStatistics(ROIIDPair roi);
     void ReportAlignmentSphere(const KELOGEOMETRY::CROISphere& sphere);

@@ -179,20 +179,30 @@ void CInteractorStyleROI3D::PlaceCaption(Solid& solid) {
     place(anchor);
 }
 
+void CInteractorStyleROI3D::Measure(Solid& solid) const {
+    const CKeloSeries* series = View().GetSeries();
+    if (!series || !solid.GetStatisticsState() || IsInAlignmentView()) return;
+    solid.Set3DTextContent(
+        FormatSolidStatistics({MeasureSolid(solid, *series), {series, View().GetPixelUnit()}}));
+}
+
+void CInteractorStyleROI3D::MeasureAllAgain() {
+    for (Solid* solid : Store().Get3DROIsOfOwner(GetOwnerKey())) {
+        Measure(*solid);
+        Redraw3DROI(*solid);
+    }
+}
+
 void CInteractorStyleROI3D::UpdateStatistics(ROIIDPair roi) {
     Solid* solid = Store().Find3DROI(roi);
     if (!solid) return;
-    const CKeloSeries* series = View().GetSeries();
-    const bool measures = series && solid->GetStatisticsState();
-    if (measures && !IsInAlignmentView()) {
-        solid->Set3DTextContent(
-            FormatSolidStatistics({MeasureSolid(*solid, *series), {series, View().GetPixelUnit()}}));
-    }
+    Measure(*solid);
     Store().Set3DROICaptionVisible(roi, true);
     Redraw3DROI(*solid);
 
     const auto* sphere = dynamic_cast<const CROISphere*>(solid);
-    if (measures && sphere && IsInAlignmentView()) ReportAlignmentSphere(*sphere);
+    if (sphere && sphere->GetStatisticsState() && View().GetSeries() && IsInAlignmentView())
+        ReportAlignmentSphere(*sphere);
 }
 
 void CInteractorStyleROI3D::ReportAlignmentSphere(const CROISphere& sphere) {

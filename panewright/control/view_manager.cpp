@@ -7,7 +7,6 @@
 #include "annotation/roi_manager.h"
 #include "annotation/roi_text_editor.h"
 #include "localizer/view_locator.h"
-#include "views/dynamic_pet_browser.h"
 #include "views/view_single_slice.h"
 
 namespace KELOLUMAREX {
@@ -102,7 +101,7 @@ void CKeloPanewright::RemoveView(int viewId, bool destroy) {
         window->WithViewObject([](auto& view) {
             view.SetViewData(nullptr);
             view.CineStop();  // the host has no id left to stop it by
-            if (auto* browser = dynamic_cast<CKeloDynamicPETBrowser*>(&view)) browser->DiscardROIs();
+            view.DiscardROIs();
         });
     }
 }

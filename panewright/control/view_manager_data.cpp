@@ -8,7 +8,10 @@ namespace KELOLUMAREX {
 namespace {
 
 void MeasureROIsAgain(CKeloViewBase& view) {
-    if (auto* pane = dynamic_cast<CKeloViewObject*>(&view)) pane->UpdateROIStatistics();
+    if (auto* pane = dynamic_cast<CKeloViewObject*>(&view)) {
+        pane->UpdateROIStatistics();
+        pane->Update3DROIStatistics();
+    }
     if (auto* composite = dynamic_cast<CKeloViewMulti*>(&view)) {
         for (CKeloViewBase* subView : composite->SubViews()) MeasureROIsAgain(*subView);
     }

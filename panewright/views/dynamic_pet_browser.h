@@ -75,9 +75,7 @@ public:
     void SetDynamicPETROISelected(const KVS_Status_DynamicPETROIIdentify& member);
     /// Those of the shown images, and every group.
     void RemoveAllROI() override;
-    /// Deletes the ROIs of every image, and the groups, without telling the host. Only while no pane has
-    /// data.
-    void DiscardROIs();
+    void DiscardROIs() override;
     /// A selected member passes the colour to its group.
     void SetROICommonViewStyle(KVS_ROI_Common_ViewStyle style) override;
     /// The menu's two deletions take whole groups, as the calls and the key do.

@@ -188,6 +188,7 @@ void CKeloDynamicPETBrowser::RemoveAllROI() {
 void CKeloDynamicPETBrowser::DiscardROIs() {
     Style().RemoveAllROIGroups();
     Store().RemoveROIsOfView(this);
+    CKeloViewMulti::DiscardROIs();
 }
 
 void CKeloDynamicPETBrowser::OnCommand(UICommand command) {

@@ -253,6 +253,9 @@ public:
     // 3-D ROIs.
     virtual void RemoveSelected3DROI() = 0;
     virtual void RemoveAll3DROI() = 0;
+    /// Deletes the flat and solid ROIs of every image that the view has shown, without telling the host. Only
+    /// while it has no data.
+    virtual void DiscardROIs() = 0;
     virtual void CopySelected3DROI() = 0;
     virtual void Show3DROI() = 0;
     virtual void Hide3DROI() = 0;

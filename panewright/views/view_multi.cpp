@@ -36,6 +36,11 @@ void CKeloViewMulti::Destroy() {
     CKeloViewBase::Destroy();
 }
 
+void CKeloViewMulti::DiscardROIs() {
+    for (Handler& handler : m_handlers) handler.view->DiscardROIs();
+    CROI3DManager::GetInstance()->Remove3DROIsOfView(this);
+}
+
 void CKeloViewMulti::SetViewData(CKeloSeries* series, bool update) {
     const SeriesRef held(series);
     Each([&](Base& view) { view.SetViewData(series, update); });

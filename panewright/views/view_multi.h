@@ -175,6 +175,7 @@ public:
         Each(&Base::SetROICommonViewStyle, style);
     }
     void RemoveAll3DROI() override { Each(&Base::RemoveAll3DROI); }
+    void DiscardROIs() override;
     void Hide3DROI() override { Each(&Base::Hide3DROI); }
     void Show3DROI() override { Each(&Base::Show3DROI); }
     void ShowCursorRalativeValue(bool show, KVE_CursorValue value) override {

@@ -283,6 +283,7 @@ public:
     // 2-D ROIs (view_object_roi.cpp). The last four request no render.
     void RemoveSelectedROI() override;
     void RemoveAllROI() override;
+    void DiscardROIs() override;
     void CopySelectedROI() override;
     void ShowROI() override;
     void HideROI() override;
@@ -299,6 +300,7 @@ public:
     // 3-D ROIs (view_object_roi3d.cpp). Showing, colours and sizes need a visible view.
     void RemoveSelected3DROI() override;
     void RemoveAll3DROI() override;
+    void Update3DROIStatistics();
     void CopySelected3DROI() override;
     void Show3DROI() override;
     void Hide3DROI() override;

@@ -35,6 +35,10 @@ void CKeloViewObject::RemoveAllROI() {
     ChangeROIs(*this, &Style::RemoveAllROI);
 }
 
+void CKeloViewObject::DiscardROIs() {
+    CROIManager::GetInstance()->RemoveROIsOfView(this);
+}
+
 void CKeloViewObject::CopySelectedROI() {
     CallStyle(*this, &Style::RememberSelection);
     ChangeROIs(*this, &Style::CopySelectedROI);

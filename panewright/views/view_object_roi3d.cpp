@@ -66,6 +66,10 @@ void CKeloViewObject::GetSelected3DROIType(KVE_3DROI_Type& type) {
     if (const Style* style = StyleIfVisible(*this)) style->GetSelected3DROIType(type);
 }
 
+void CKeloViewObject::Update3DROIStatistics() {
+    Change(GetROI3DStyle(), &Style::MeasureAllAgain);
+}
+
 void CKeloViewObject::FollowViewWithSolids() {
     Change(GetROI3DStyle(), &Style::FollowView);
 }

@@ -28,8 +28,8 @@ KIT_API int KV_CreateSingleSliceView(HWND parent);
 /// A view that renders a series as a volume.
 KIT_API int KV_CreateSingleVRView(HWND parent);
 
-/// Hides the view, clears its data and ends its id. The next view of that kind made in the same parent is
-/// this one again, under a new id and with its callbacks and settings.
+/// Hides the view, clears its data, deletes its ROIs and ends its id. The next view of that kind made in the
+/// same parent is this one again, under a new id and with its callbacks and settings.
 KIT_API void KV_RemoveView(int viewId);
 
 /// The same for every view in that window.
