@@ -103,17 +103,16 @@ static class ManagedChecks
     {
         int view = Open(CreateBrowser), heard = 0;
         SetViewDataFromFolder(view, Ct);
-        SetBrowserViewMouseAction(
-            view, KVEMouseButton.KVERightMouseButton, KVEBrowserMouseAction.KVEBrowserMouseActionZoom);
         var viewer = new LumarexWrapper();
         viewer.OnMouseDBClicked += () => ++heard;
         viewer.SetCallBack(view);
         GC.Collect();
 
-        // Clicks that come before the windows are on the screen are lost, so the user tries again.
+        // At a person's pace, so that the menu opens between the clicks. Clicks that come before the windows
+        // are on the screen are lost, so the user tries again.
         for (var time = Stopwatch.StartNew(); heard == 0 && time.Elapsed.TotalSeconds < 60;)
         {
-            Process user = Process.Start("xdotool", "mousemove 200 200 click --repeat 2 --delay 1 3");
+            Process user = Process.Start("xdotool", "mousemove 200 200 click --repeat 2 --delay 120 3 sleep 0.5 mousemove 20 20 click 1");
             while (!user.WaitForExit(2))
             {
                 Application.DoEvents();

@@ -180,7 +180,35 @@ void Surface::Popup(const std::vector<MenuItem>& items, Point screenPosition) {
     m_menuItems = items;
     Fill(*m_menu, items);
     connect(m_menu, &QMenu::triggered, this, [this](QAction* action) { Choose(action->data().toInt()); });
+    m_menu->installEventFilter(this);
     m_menu->popup({screenPosition.x, screenPosition.y});
+}
+
+/// The first click of a right double click opens the menu, which would swallow the second.
+bool Surface::eventFilter(QObject*, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!m_rightPress || !(press || event->type() == QEvent::MouseButtonRelease)) return false;
+    const auto& mouse = static_cast<QMouseEvent&>(*event);
+    if (mouse.button() != Qt::RightButton) return false;
+    if (press) {
+        const QPointF slip = mouse.globalPosition() - m_rightPress->screenPosition;
+        m_rightPress->repeated =
+            mouse.timestamp() - m_rightPress->ms <= uint64_t(QApplication::doubleClickInterval()) &&
+            slip.manhattanLength() < QApplication::startDragDistance();
+        return m_rightPress->repeated;
+    }
+    if (!m_rightPress->repeated) return false;
+
+    m_menu->hide();
+    const MouseEvent first = std::exchange(m_rightPress, std::nullopt)->event;
+    const auto secondClick = [this, first] {
+        Deliver(MouseEvent{MouseEvent::Kind::DoubleClick, first.button, first.position, first.flags});
+        Deliver(
+            MouseEvent{MouseEvent::Kind::Up, first.button, first.position, first.flags & ~kRightButtonFlag});
+    };
+    QMetaObject::invokeMethod(this, secondClick, Qt::QueuedConnection);
+    return true;
 }
 
 std::vector<MenuItem> Surface::OpenMenu() const {
@@ -218,7 +246,11 @@ void Surface::Deliver(const GestureEvent& event) {
 bool Surface::event(QEvent* event) {
     using Kind = MouseEvent::Kind;
     const auto mouse = [&](Kind kind) {
-        const MouseEvent ours = ToMouseEvent(kind, static_cast<QMouseEvent&>(*event));
+        const auto& theirs = static_cast<QMouseEvent&>(*event);
+        const MouseEvent ours = ToMouseEvent(kind, theirs);
+        if (kind == Kind::DoubleClick) m_rightPress.reset();
+        if (kind == Kind::Down && ours.button == MouseButton::Right)
+            m_rightPress = Press{ours, theirs.globalPosition(), theirs.timestamp()};
         if (kind == Kind::Move || ours.button != MouseButton::None) Deliver(ours);
     };
     switch (event->type()) {

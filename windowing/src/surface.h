@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "src/touch_tracker.h"
@@ -51,7 +52,15 @@ public:
     void Deliver(const GestureEvent& event);
 
 private:
+    struct Press {
+        MouseEvent event;
+        QPointF screenPosition;
+        uint64_t ms;
+        bool repeated = false;  ///< A second press has landed on the menu that this one opened.
+    };
+
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* menu, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     /// Tab belongs to the viewer like any other key.
     bool focusNextPrevChild(bool) override { return false; }
@@ -75,6 +84,7 @@ private:
     int m_wheelRemainder = 0;
     Cursor m_cursor;
     TouchTracker m_touch;
+    std::optional<Press> m_rightPress;
     QPointer<QMenu> m_menu;
     std::vector<MenuItem> m_menuItems;
 };
