@@ -49,5 +49,16 @@ int main(void) {
     KV_SetSeries(second, &series);
     KV_RemoveView(second);
     KV_ReleaseMedSeries(&series);
+
+    MED_STRUCT_IMAGE* image = KH_NewImage();
+    KV_LoadDicomFile2(u"测试 é/S1_00002.dcm", image);
+    CHECK(image->pixel != NULL);
+    KV_ReleaseMedImage(image);
+
+    HWND other = KH_CreateWindow(64, 48);
+    const int third = KV_CreateView2(other);
+    CHECK(KV_GetSafeHWND(third) != NULL);
+    KH_DestroyWindow(other);
+    CHECK(KV_GetSafeHWND(third) == NULL);
     return 0;
 }

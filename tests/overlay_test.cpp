@@ -7,7 +7,7 @@
 #include "annotation/overlay_config.h"
 #include "annotation/overlay_manager.h"
 #include "keelbase/text.h"
-#include "support/comma_locale.h"
+#include "support/decimal_comma.h"
 #include "support/view_fixture.h"
 #include "views/view_multi.h"
 #include "views/view_object.h"
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Overlays, DescribeAnAxialSliceAtAnyZoomAndInAnyLocale) {
-    const CommaLocale locale;
+    const DecimalComma locale;
     Phantom phantom = CtPhantom();
     phantom.spacing.z = 2.5;
     const View view = Show(phantom, KV_CreateView2, kSize);

@@ -74,10 +74,6 @@ void Timer::Stop() {
     m_schedule.reset();
 }
 
-bool Timer::IsRunning() const {
-    return m_schedule != nullptr;
-}
-
 testing::FakeClock::FakeClock() {
     fakeNow = TickCount();
 }

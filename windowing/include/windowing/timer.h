@@ -21,7 +21,6 @@ public:
     /// Starts anew when already running. `tick` may stop, restart or destroy the timer.
     void Start(int periodMs, std::function<void()> tick);
     void Stop();
-    bool IsRunning() const;
 
     struct Schedule;
 
