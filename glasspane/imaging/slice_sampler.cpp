@@ -1,5 +1,8 @@
 #include "imaging/slice_sampler.h"
 
+#include <optional>
+#include <utility>
+
 #include "imaging/interpolator.h"
 #include "imaging/parallel.h"
 #include "keelbase/clamp.h"
@@ -11,6 +14,8 @@ using windowing::Rect;
 
 /// Small enough that the voxels under a tile of a thick slab stay in the first cache.
 constexpr windowing::Size kTile = {64, 16};
+/// Higher, because each tile of an enlarged picture samples a line or two that its neighbour also does.
+constexpr windowing::Size kEnlargedTile = {64, 64};
 
 /// Bounds the work for a volume with absurd spacings; no real slab has as many planes on one side.
 constexpr int kMaxSlabPlanes = 4096;
@@ -42,6 +47,15 @@ struct Sweep {
             std::min(ClampedFloor(slab.thickness / 2 / slab.step + kVoxelTolerance), kMaxSlabPlanes);
         firstPlane = std::max(-side, ClampedFloor((centre - reach) / slab.step));
         lastPlane = std::min(side, KELOLUMAREX::ClampedCeil((centre + reach) / slab.step));
+    }
+
+    bool IsOnePlane() const { return firstPlane == 0 && lastPlane == 0; }
+
+    /// The axis of the volume, if any, that alone changes down a plane's columns, by less than a voxel a row.
+    std::optional<int> EnlargedAxis() const {
+        const int axis = DominantAxis(down);
+        const bool alone = down[(axis + 1) % 3] == 0 && down[(axis + 2) % 3] == 0 && across[axis] == 0;
+        return IsOnePlane() && alone && std::abs(down[axis]) < 1 ? std::optional(axis) : std::nullopt;
     }
 
     Vec3 origin, across, down, deeper;
@@ -88,15 +102,15 @@ void SampleRows(const Sweep& sweep, const Rect& area, float* out, int stride, co
 }
 
 template <class Voxel>
-void SampleArea(const Interpolator<Voxel> volume, const Sweep& sweep, const Rect& area, float* out,
-                int stride) {
+void SamplePlanes(const Interpolator<Voxel> volume, const Sweep& sweep, const Rect& area, float* out,
+                  int stride) {
     const Points4 deeper = Points4::All(sweep.deeper);
     const auto withSlab = [&]<SlabMode mode> {
         SampleRows(sweep, area, out, stride, [&](const Points4& points) {
             return SampleSlab<mode>(volume, points, deeper, sweep.firstPlane, sweep.lastPlane);
         });
     };
-    if (sweep.firstPlane == 0 && sweep.lastPlane == 0) {
+    if (sweep.IsOnePlane()) {
         return SampleRows(sweep, area, out, stride, [&](const Points4& p) { return SamplePlane(volume, p); });
     }
     switch (sweep.mode) {
@@ -106,18 +120,68 @@ void SampleArea(const Interpolator<Voxel> volume, const Sweep& sweep, const Rect
     }
 }
 
+/// An upright picture with several rows to a voxel, as most are. It is sampled only along the lines of voxels
+/// that cross it, and each row is a mix of two such lines.
+template <class Voxel>
+void SampleEnlarged(const Interpolator<Voxel> volume, const Sweep& sweep, int axis, int lineCount,
+                    const Rect& area, float* out, int stride) {
+    struct Line {
+        int index = -1;
+        std::array<Float4, kEnlargedTile.width / kLanes> samples;
+    };
+    std::array<Line, 2> lines;
+    const Points4 across = Points4::All(sweep.across);
+    const auto lineAt = [&](int index) -> const Line& {
+        Line& line = lines[index % 2];
+        if (std::exchange(line.index, index) == index) return line;
+        Vec3 first = sweep.origin;
+        first[axis] = index;
+        const Points4 start = Points4::All(first);
+        for (int x = 0; x < area.Width(); x += kLanes) {
+            line.samples[x / kLanes] =
+                SamplePlane(volume, start.Moved(across, kLaneNumbers + float(area.left + x)));
+        }
+        return line;
+    };
+
+    for (int y = area.top; y < area.bottom; ++y, out += stride) {
+        const double position = sweep.origin[axis] + sweep.down[axis] * y;
+        if (position < -0.5 || position > lineCount - 0.5) {
+            std::fill_n(out, area.Width(), kOutside);
+            continue;
+        }
+        const double inside = std::clamp(position, 0.0, lineCount - 1.0);
+        const int index = static_cast<int>(inside);
+        const Line &low = lineAt(index), &high = lineAt(std::min(index + 1, lineCount - 1));
+        const auto fraction = static_cast<float>(inside - index);
+        for (int x = 0; x < area.Width(); x += kLanes) {
+            const Float4 a = low.samples[x / kLanes], b = high.samples[x / kLanes];
+            Store(a + (b - a) * fraction, out + x, area.Width() - x);
+        }
+    }
+}
+
 void SampleArea(const Volume& volume, const Sweep& sweep, const Rect& area, float* out, int stride) {
-    std::visit([&](auto voxels) { SampleArea(Interpolator(voxels, volume.size), sweep, area, out, stride); },
-               volume.voxels);
+    const auto sample = [&](auto voxels) {
+        const Interpolator interpolator(voxels, volume.size);
+        if (const std::optional<int> axis = sweep.EnlargedAxis()) {
+            SampleEnlarged(interpolator, sweep, *axis, volume.size[*axis], area, out, stride);
+        } else {
+            SamplePlanes(interpolator, sweep, area, out, stride);
+        }
+    };
+    std::visit(sample, volume.voxels);
 }
 
 }  // namespace
 
 void SampleSlice(const Volume& volume, const Grid& grid, const Slab& slab, float* samples) {
     const Sweep sweep(volume, grid, slab);
-    ParallelTiles({grid.width, grid.height}, kTile, [&](const Rect& tile) {
-        SampleArea(volume, sweep, tile, samples + ptrdiff_t{tile.top} * grid.width + tile.left, grid.width);
-    });
+    ParallelTiles({grid.width, grid.height}, sweep.EnlargedAxis() ? kEnlargedTile : kTile,
+                  [&](const Rect& tile) {
+                      SampleArea(volume, sweep, tile, samples + ptrdiff_t{tile.top} * grid.width + tile.left,
+                                 grid.width);
+                  });
 }
 
 float SamplePixel(const Volume& volume, const Grid& grid, const Slab& slab, int column, int row) {

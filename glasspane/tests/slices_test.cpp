@@ -163,7 +163,7 @@ TEST(Slab, TakesItsPlanesASliceDistanceOrAResampleIntervalApart) {
     EXPECT_EQ(valueAt(10, SlabMode::Mean, 4), (900 + 2 * (675 + 450 + 225)) / 9);
 }
 
-TEST(Slab, ObliquePicturesMatchVtkImageReslice) {
+TEST(Slab, PicturesOfAnyPlaneMatchVtkImageReslice) {
     Phantom ct = Cube(30, [](const Voxel& v) { return (v.i * 7919 + v.j * 104729 + v.k * 1299709) % 1000; });
     ct.spacing = {0.8, 1.1, 1.7};
     const SeriesRef series = ct.LoadSeries();
@@ -174,42 +174,58 @@ TEST(Slab, ObliquePicturesMatchVtkImageReslice) {
     volume->AllocateScalars(VTK_FLOAT, 1);
     std::copy_n(series->GetImageMemoryShortPointer(), 27000, static_cast<float*>(volume->GetScalarPointer()));
 
-    constexpr int kWidth = 83, kHeight = 70;
+    constexpr int kWidth = 83, kHeight = 78;
     TestPane pane(series, kWidth, kHeight);
     pane.Send(SetRenderTypeReslice);
-    pane.Send(SetAxial);
-    pane.Send(Rotate3D, 33.0, -21.0);
-    pane.Send(Rotate, 0.4);
-    pane.SetPixelSize(0.5);
-    const auto patient = [](Vec3 world) { return Vec3{world.x, -world.z, world.y}; };
-    const Vec3 corner = patient(pane.ToWorld(0, kHeight - 1)), z = patient(pane.Direction());
-    const Vec3 y = -patient(Vec3::From(pane.Camera().viewUp)), x = Cross(y, z);
-    vtkNew<vtkImageReslice> reslice;
-    reslice->SetInputData(volume);
-    reslice->SetInterpolationModeToLinear();
-    reslice->SetResliceAxesDirectionCosines(x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z);
-    reslice->SetResliceAxesOrigin(corner.x, corner.y, corner.z);
-    reslice->SetOutputOrigin(0, 0, 0);
-    reslice->SetOutputSpacing(0.5, 0.5, 1);
-    reslice->SetOutputExtent(0, kWidth - 1, 0, kHeight - 1, 0, 0);
-
-    const std::tuple<int, SlabMode, int> cases[] = {{1, SlabMode::Maximum, VTK_IMAGE_SLAB_MAX},
-                                                    {7, SlabMode::Maximum, VTK_IMAGE_SLAB_MAX},
-                                                    {7, SlabMode::Mean, VTK_IMAGE_SLAB_MEAN},
-                                                    {7, SlabMode::Minimum, VTK_IMAGE_SLAB_MIN}};
-    for (const auto& [planes, mode, vtkMode] : cases) {
+    const auto vtkPicture = [&](int planes, int mode) {
+        const auto patient = [](Vec3 world) { return Vec3{world.x, -world.z, world.y}; };
+        const Vec3 corner = patient(pane.ToWorld(0, kHeight - 1)), z = patient(pane.Direction());
+        const Vec3 y = -patient(Vec3::From(pane.Camera().viewUp)), x = Cross(y, z);
+        vtkNew<vtkImageReslice> reslice;
+        reslice->SetInputData(volume);
+        reslice->SetInterpolationModeToLinear();
+        reslice->OptimizationOff();  // Its shortcut for upright planes gives other slabs.
+        reslice->SetResliceAxesDirectionCosines(x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z);
+        reslice->SetResliceAxesOrigin(corner.x, corner.y, corner.z);
+        reslice->SetOutputOrigin(0, 0, 0);
+        reslice->SetOutputSpacing(0.5, 0.5, 1);
+        reslice->SetOutputExtent(0, kWidth - 1, 0, kHeight - 1, 0, 0);
         reslice->SetSlabNumberOfSlices(planes);
-        reslice->SetSlabMode(vtkMode);
+        reslice->SetSlabMode(mode);
         reslice->Update();
-        Picture expected{kWidth, kHeight};
+        Picture picture{kWidth, kHeight};
         for (const float value :
              std::span(static_cast<float*>(reslice->GetOutput()->GetScalarPointer()), kWidth * kHeight)) {
             const int grey = static_cast<int>(std::lround(value * 0.255));
-            expected.pixels.push_back({grey, grey, grey});
+            picture.pixels.push_back({grey, grey, grey});
         }
-        pane.Send(SetSlabMode, mode);
-        pane.Send(SetSlabThickness, double(planes));
-        EXPECT_LE(pane.Shot().Difference(expected), 1) << planes << " planes, mode " << int(mode);
+        return picture;
+    };
+
+    struct Plane {
+        ViewCommand standard;
+        double rightward, downward, roll;
+    };
+    const Plane planes[] = {{SetAxialAtPoint, 33, -21, 0.4},
+                            {SetAxialAtPoint, 0, 0, 0},
+                            {SetCoronalAtPoint, 25, 0, 0},
+                            {SetSagittalAtPoint, 0, 0, std::numbers::pi / 2}};
+    const std::tuple<int, SlabMode, int> slabs[] = {{1, SlabMode::Maximum, VTK_IMAGE_SLAB_MAX},
+                                                    {7, SlabMode::Maximum, VTK_IMAGE_SLAB_MAX},
+                                                    {7, SlabMode::Mean, VTK_IMAGE_SLAB_MEAN},
+                                                    {7, SlabMode::Minimum, VTK_IMAGE_SLAB_MIN}};
+    for (const Plane& plane : planes) {
+        pane.Send(plane.standard, -2.3, 9.4, -1.2);
+        pane.Send(Rotate3D, plane.rightward, plane.downward);
+        pane.Send(Rotate, plane.roll);
+        pane.SetPixelSize(0.5);
+        pane.Send(Pan, 0.3, 0.2);
+        for (const auto& [count, mode, vtkMode] : slabs) {
+            pane.Send(SetSlabMode, mode);
+            pane.Send(SetSlabThickness, double(count));
+            EXPECT_LE(pane.Shot().Difference(vtkPicture(count, vtkMode)), 1)
+                << "plane " << &plane - planes << ", slab of " << count << ", mode " << int(mode);
+        }
     }
 }
 
