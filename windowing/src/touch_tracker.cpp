@@ -15,6 +15,9 @@ using Phase = GestureEvent::Phase;
 constexpr double kSlop = 10;
 /// Two fingers that land within this time tap together; otherwise the first one presses.
 constexpr uint64_t kTogetherMs = 150;
+/// A tap that lands this soon after another, and this near, is a double click.
+constexpr uint64_t kDoubleTapMs = 400;
+constexpr double kDoubleTapReach = 2 * kSlop;
 
 double Distance(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -49,19 +52,23 @@ void TouchTracker::FollowFinger(Point finger, uint64_t nowMs) {
     } else if (m_state == State::Touching && Distance(finger, m_finger) > kSlop) {
         m_state = State::Dragging;
         EmitMouse(MouseEvent::Kind::Down);
+    } else if (m_state == State::Pair && !m_gesture && !m_landedTogether) {
+        m_state = State::Pressing;
+        m_gesture = Gesture::PressAndTap;
+        m_finger = finger;
+        return EmitGesture(Phase::Begin);
     } else if (m_state == State::Pair) {
         Lift();
         m_state = State::Finished;
     }
-    if (m_state == State::Dragging) {
-        m_finger = finger;
-        EmitMouse(MouseEvent::Kind::Move);
-    }
+    if (m_state == State::Dragging || m_state == State::Pressing) m_finger = finger;
+    if (m_state == State::Dragging) EmitMouse(MouseEvent::Kind::Move);
+    if (m_state == State::Pressing) EmitGesture(Phase::Update);
 }
 
 void TouchTracker::FollowPair(const Pair& pair, uint64_t nowMs) {
     if (m_state != State::Pair) {
-        if (m_state == State::Dragging) EmitMouse(MouseEvent::Kind::Up);
+        if (m_state != State::Touching) Lift();
         m_landedTogether = m_state == State::Idle || nowMs - m_firstTouchMs <= kTogetherMs;
         m_state = State::Pair;
         m_pair = pair;
@@ -89,16 +96,22 @@ std::optional<Gesture> TouchTracker::Recognise(const Pair& pair) const {
 }
 
 void TouchTracker::Lift() {
-    if (m_state == State::Touching) EmitMouse(MouseEvent::Kind::Down);
-    if (m_state == State::Touching || m_state == State::Dragging) EmitMouse(MouseEvent::Kind::Up);
-    if (m_state != State::Pair) return;
-
-    if (!m_gesture) {
-        m_gesture = m_landedTogether ? Gesture::TwoFingerTap : Gesture::PressAndTap;
-        EmitGesture(m_landedTogether ? Phase::Update : Phase::Begin);
+    if (m_state == State::Touching) Tap();
+    if (m_state == State::Dragging) EmitMouse(MouseEvent::Kind::Up);
+    if (m_gesture) {
+        EmitGesture(Phase::End);
+    } else if (m_state == State::Pair && m_landedTogether) {
+        m_events.emplace_back(GestureEvent{Gesture::TwoFingerTap, Phase::Update, m_pair.centre});
     }
-    if (m_gesture != Gesture::TwoFingerTap) EmitGesture(Phase::End);
     m_gesture.reset();
+}
+
+void TouchTracker::Tap() {
+    const bool second = m_lastTap && m_firstTouchMs - m_lastTap->ms <= kDoubleTapMs &&
+                        Distance(m_finger, m_lastTap->position) <= kDoubleTapReach;
+    EmitMouse(second ? MouseEvent::Kind::DoubleClick : MouseEvent::Kind::Down);
+    EmitMouse(MouseEvent::Kind::Up);
+    m_lastTap = second ? std::nullopt : std::optional(Landing{m_finger, m_firstTouchMs});
 }
 
 void TouchTracker::EmitMouse(MouseEvent::Kind kind) {
@@ -111,7 +124,8 @@ void TouchTracker::EmitGesture(Phase phase) {
     double value = 0;
     if (m_gesture == Gesture::Zoom) value = std::max(m_pair.distance, 1.0);
     if (m_gesture == Gesture::Rotate) value = m_turned * 180 / std::numbers::pi;
-    m_events.emplace_back(GestureEvent{*m_gesture, phase, m_pair.centre, value});
+    m_events.emplace_back(
+        GestureEvent{*m_gesture, phase, m_state == State::Pressing ? m_finger : m_pair.centre, value});
 }
 
 }  // namespace windowing

@@ -23,18 +23,25 @@ private:
         double distance = 0;
         double angle = 0;  ///< Radians, counter-clockwise as seen.
     };
-    enum class State { Idle, Touching, Dragging, Pair, Finished };
+    struct Landing {
+        Point position;
+        uint64_t ms = 0;
+    };
+    /// `Pressing`: a second finger has tapped, and the first now drags the gesture.
+    enum class State { Idle, Touching, Dragging, Pair, Pressing, Finished };
 
     void FollowFinger(Point finger, uint64_t nowMs);
     void FollowPair(const Pair& pair, uint64_t nowMs);
     std::optional<GestureEvent::Kind> Recognise(const Pair& pair) const;
     void Lift();
+    void Tap();
     void EmitMouse(MouseEvent::Kind kind);
     void EmitGesture(GestureEvent::Phase phase);
 
     State m_state = State::Idle;
     Point m_finger;
     uint64_t m_firstTouchMs = 0;
+    std::optional<Landing> m_lastTap;
     bool m_landedTogether = false;
     Pair m_pair;
     double m_turned = 0;  ///< Radians since the gesture began.

@@ -28,9 +28,11 @@ TEST(Touch, FingersBecomeMouseInputOrOneGesture) {
     const std::vector<Point> first{{100, 100}}, both{{100, 100}, {200, 100}};
     const Case cases[] = {
         {{first, {}}, "down x100, up x100, "},
+        {{first, {}, first, {}}, "down x100, up x100, double x100, up x100, "},
+        {{first, {}, {}, {}, {}, first, {}}, "down x100, up x100, down x100, up x100, "},
         {{first, {{150, 100}}, {}}, "down x100, move x150, up x150, "},
         {{first, both, first, {}}, "tap x150 0, "},
-        {{first, first, both, first, {}}, "+press x150 0, -press x150 0, "},
+        {{first, first, both, first, {{130, 100}}, {}}, "+press x100 0, press x130 0, -press x130 0, "},
         {{both, {{130, 100}, {230, 100}}, {}}, "+pan x150 0, pan x180 0, -pan x180 0, "},
         {{both, {{50, 100}, {250, 100}}, {}}, "+zoom x150 100, zoom x150 200, -zoom x150 200, "},
         // The right finger goes up the screen and on past the half turn.

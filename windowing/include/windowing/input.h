@@ -87,7 +87,8 @@ struct KeyEvent {
 KIT_API Modifiers CurrentModifiers();
 
 /// A step of a two-finger gesture. One gesture runs at a time: Begin, any number of Updates, End.
-/// A two-finger tap is a single Update. One finger alone acts as the left mouse button.
+/// A two-finger tap is a single Update. Press-and-tap begins when a second finger has tapped beside a resting
+/// one, and then follows that one. One finger alone acts as the left mouse button.
 struct GestureEvent {
     enum class Kind { Pan, Zoom, Rotate, TwoFingerTap, PressAndTap };
     enum class Phase { Begin, Update, End };
