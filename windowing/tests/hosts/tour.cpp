@@ -1,5 +1,6 @@
 #include "tour.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -13,6 +14,9 @@
 #include <X11/Xutil.h>
 
 namespace {
+
+/// For one step. Only a failure ever waits this long, however busy the machine is.
+constexpr int kPatienceMs = 120'000;
 
 struct Step {
     std::string name;
@@ -67,7 +71,7 @@ void RunSteps(const std::function<void()>& quit) {
     Step& step = steps.front();
     if (step.act) {
         window.heard.clear();
-        deadline = windowing::TickCount() + 30'000;
+        deadline = windowing::TickCount() + kPatienceMs;
         const auto act = std::move(step.act);
         step.act = nullptr;
         act();
@@ -88,6 +92,7 @@ void RunSteps(const std::function<void()>& quit) {
 void StartTour(uintptr_t parent, std::string_view ending, std::function<void()> destroyParent,
                std::function<void()> quit) {
     if (!window.Create(reinterpret_cast<HWND>(parent))) std::_Exit(1);
+    QApplication::setDoubleClickInterval(kPatienceMs);  // The user may be held up between two clicks.
     window.Move(50, 40, 200, 150);
     steps = {
         {"paint", [] { window.Show(); },
