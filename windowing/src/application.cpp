@@ -37,6 +37,19 @@ void PrintOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& me
     if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
+/// Takes a variable out of the environment for as long as it lives.
+class HiddenVariable {
+public:
+    explicit HiddenVariable(const char* name) : m_name(name), m_value(qgetenv(name)) { qunsetenv(name); }
+    ~HiddenVariable() {
+        if (!m_value.isNull()) qputenv(m_name, m_value);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_value;
+};
+
 void StartApplication() {
     // Qt aborts the process when it cannot reach a display, so that is found out first.
     static char name[] = "lumarex", option[] = "-platform", xcb[] = "xcb", offscreen[] = "offscreen";
@@ -44,6 +57,7 @@ void StartApplication() {
     static int count = 3;
 
     // A host without Qt counts in the display's own pixels, and runs its own session and event loop.
+    const HiddenVariable scale("QT_SCALE_FACTOR"), screenScales("QT_SCREEN_SCALE_FACTORS");
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication::setAttribute(Qt::AA_DisableSessionManager);
     qInstallMessageHandler(PrintOnlyFatal);
