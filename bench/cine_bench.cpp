@@ -72,8 +72,9 @@ void VolumeCine(benchmark::State& state) {
     std::vector<double> steps, fullFrames;
     for (auto _ : state) {
         steps.push_back(NextStep(view));
-        KV_Rotate(view, steps.size() % 2 ? 1 : -1);  // a new picture, even when the step was at full quality
-        fullFrames.push_back(Milliseconds([&] { Capture(view); }));
+        // A new picture. The turn draws it in full where no draft is needed, and otherwise the capture does.
+        const double turn = Milliseconds([&] { KV_Rotate(view, steps.size() % 2 ? 1 : -1); });
+        fullFrames.push_back(std::max(turn, Milliseconds([&] { Capture(view); })));
     }
     KV_CineStop(view);
 
