@@ -51,7 +51,8 @@ bool within(int value, int least, int most) {
 
 bool is_valid(const EncoderParams& params, const EncoderOptions& options) {
     const bool size = params.width >= 16 && params.height >= 16 &&
-                      int64_t{params.width / 16} * (params.height / 16) <= kMaxMacroblocks;
+                      int64_t{params.width / 16} * (params.height / 16) <= kMaxMacroblocks &&
+                      params.frame_count >= 1;
     const bool structure = params.i_period >= 1 && params.idr_period >= 1 &&
                            within(params.b_count, 0, kMaxBCount) &&
                            within(params.ref_count, 1, kMaxReferenceFrames - (params.b_count != 0));

@@ -68,6 +68,8 @@ TEST(Encoder, RefusesBadParametersAndTouchesNothing) {
     void (*const kMistakes[])(Settings&){
         [](Settings& s) { s.params.width = 15; },
         [](Settings& s) { s.params.height = -16; },
+        [](Settings& s) { s.params.frame_count = 0; },
+        [](Settings& s) { s.params.frame_count = -3; },
         [](Settings& s) { s.params.width = 16 * 139265; },
         [](Settings& s) { s.params.width = s.params.height = 1 << 20; },
         [](Settings& s) { s.params.qp = -1; },

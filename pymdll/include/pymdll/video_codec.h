@@ -21,7 +21,7 @@ KIT_BEGIN_C
 typedef struct EncoderParams {
     int32_t width;   ///< 16 or more. Only the top-left area that is a multiple of 16 each way is coded.
     int32_t height;  ///< 16 or more; at most 139,264 macroblocks of 16 x 16 in all.
-    int32_t frame_count;
+    int32_t frame_count;  ///< 1 or more.
     int32_t qp;       ///< 0 (finest) to 51. With rate control the start value, which 0 leaves to the control.
     int32_t bitrate;  ///< Bits a second; positive with rate control.
     float frame_rate;  ///< Frames a second; positive and finite with rate control.
