@@ -34,6 +34,9 @@ public:
     SliceHeader slice;
     int qp_chroma = 0;
     Interpolation interpolation = Interpolation::Standard;
+    /// Set by the decoder for a stream without our private unit: it is read as the standard has it, and
+    /// refused where our streams depart from the standard.
+    bool foreign_stream = false;
     /// List 0 holds the references before the picture in display order, list 1 those after a B picture.
     std::array<ReferenceList, 2> ref_lists;
     MacroblockContext mb;

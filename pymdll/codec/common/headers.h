@@ -42,6 +42,7 @@ struct SequenceParameterSet {
     int num_ref_frames = 1;
     int mb_width = 0;
     int mb_height = 0;
+    bool direct_8x8_inference = false;  ///< Direct prediction reads co-located motion by 8x8 block.
     int aspect_ratio_idc = 0;
     int video_format = 0;
 
@@ -53,6 +54,7 @@ struct SequenceParameterSet {
 struct PictureParameterSet {
     bool entropy_coding_mode_flag = false;  ///< CABAC
     int num_ref_idx_l0_active = 1;
+    int num_ref_idx_l1_active = 1;
     bool weighted_pred_flag = false;
     int weighted_bipred_idc = 0;
     int pic_init_qp = 26;
@@ -70,6 +72,7 @@ struct SliceHeader {
     std::array<int, 2> num_ref_idx_active{};
     int cabac_init_idc = 0;
     int qp = 0;
+    int disable_deblocking_filter_idc = 0;
     bool deblock = true;
 
     bool is_reference() const { return slice_type != SliceType::B; }

@@ -45,6 +45,14 @@ MotionCandidate direct_motion(const MacroblockContext& mb, int list) {
     return ref < 0 ? MotionCandidate{} : MotionCandidate{median_prediction(neighbours, ref), ref};
 }
 
+/// The co-located block that decides for a block: the same one, or with direct_8x8_inference_flag the outer
+/// corner of its quadrant (H.264 clause 8.4.1.2.1).
+int colocated_block(int block, bool from_corners) {
+    if (!from_corners) return block;
+    const int row = block / 4 < 2 ? 0 : 3, column = block % 4 < 2 ? 0 : 3;
+    return 4 * row + column;
+}
+
 /// A reference is never a B picture, so only its list 0 can hold motion.
 bool is_still(const MacroblockInfo& colocated, int block) {
     const MotionCandidate& motion = colocated.motion[0][block];
@@ -52,11 +60,12 @@ bool is_still(const MacroblockInfo& colocated, int block) {
 }
 
 /// Stops the blocks whose co-located block stood still. Returns those it changed, one bit each.
-unsigned direct_col_zero(std::array<MotionCandidate, 16>& motion, const MacroblockInfo& colocated) {
+unsigned direct_col_zero(std::array<MotionCandidate, 16>& motion, const MacroblockInfo& colocated,
+                         bool from_corners) {
     if (motion[0].ref != 0 || motion[0].mv == MotionVector{}) return 0;
     unsigned stopped = 0;
     for (int block = 0; block < 16; ++block) {
-        if (!is_still(colocated, block)) continue;
+        if (!is_still(colocated, colocated_block(block, from_corners))) continue;
         motion[block].mv = {};
         stopped |= 1u << block;
     }
@@ -105,7 +114,7 @@ void predict_direct_spatial(CodecInstance& codec) {
     unsigned stopped = 0;
     for (int list = 0; list < 2; ++list) {
         info.motion[list].fill(motion[list]);
-        stopped |= direct_col_zero(info.motion[list], colocated);
+        stopped |= direct_col_zero(info.motion[list], colocated, codec.sps.direct_8x8_inference);
     }
     info.direct = true;
     choose_largest_shapes(info, stopped);

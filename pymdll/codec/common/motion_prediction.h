@@ -13,7 +13,7 @@ MotionVector predict_motion_vector(const MacroblockContext& mb, int list, Partit
 MotionCandidate predict_skip_vector(const MacroblockContext& mb);
 
 /// Gives the current macroblock the motion of B_Skip and B_Direct_16x16. The co-located blocks count one by
-/// one, whatever the stream's direct_8x8_inference_flag.
+/// one, or by the corners of their quadrants where the sequence has direct_8x8_inference_flag.
 void predict_direct_spatial(CodecInstance& codec);
 
 }  // namespace PYM::Codec

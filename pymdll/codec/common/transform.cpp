@@ -54,6 +54,10 @@ Coefficients dequantize_chroma_dc(const Coefficients& levels, int qp) {
     return hadamard_2x2(scaled);
 }
 
+bool scales_chroma_dc_as_standard(int qp) {
+    return (kScales[qp % 6][0] << qp / 6) % 2 == 0;
+}
+
 Coefficients inverse_dct_4x4(const Coefficients& coefficients) {
     const auto values = transform_rows_and_columns(coefficients, [](int& a, int& b, int& c, int& d) {
         const int even_sum = a + c, even_difference = a - c, odd_difference = (b >> 1) - d,

@@ -46,6 +46,8 @@ Coefficients dequantize_luma_dc(const Coefficients& levels, int qp);
 /// Scales before the Hadamard transform, where the standard scales after it. That rounds differently at
 /// qp 1 and 2 only, and stored streams rely on it.
 Coefficients dequantize_chroma_dc(const Coefficients& levels, int qp);
+/// Whether `dequantize_chroma_dc` gives the standard's coefficients at this qp: the scale is even.
+bool scales_chroma_dc_as_standard(int qp);
 
 /// From transform coefficients to the residual.
 Coefficients inverse_dct_4x4(const Coefficients& coefficients);

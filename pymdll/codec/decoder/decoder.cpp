@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codec/common/transform.h"
 #include "codec/decoder/header_parser.h"
 #include "codec/decoder/macroblock_parser.h"
 #include "codec/decoder/nal_reader.h"
@@ -12,7 +13,7 @@ namespace {
 
 class Decoder {
 public:
-    explicit Decoder(FrameSink& sink) : sink_(sink) {}
+    explicit Decoder(FrameSink& sink) : sink_(sink) { codec_.foreign_stream = true; }
 
     void decode_unit(std::span<const uint8_t> unit);
 
@@ -27,6 +28,7 @@ public:
 private:
     void start_sequence(const SequenceParameterSet& sps);
     void decode_slice(BitReader& bits, bool idr, bool is_reference);
+    void refuse_departures() const;
     void decode_macroblocks(BitReader& bits);
     int64_t picture_order_count() const;
 
@@ -54,6 +56,7 @@ void Decoder::decode_unit(std::span<const uint8_t> unit) {
         has_pps_ = true;
         return;
     case NalUnitType::Private:
+        codec_.foreign_stream = false;
         codec_.interpolation = parse_private_unit(bits) ? Interpolation::Fast : Interpolation::Standard;
         return sink_.interpolation_chosen(codec_.interpolation);
     default: return;  // No other unit changes a picture.
@@ -78,6 +81,7 @@ void Decoder::decode_slice(BitReader& bits, bool idr, bool is_reference) {
     for (int list = 0; list < slice.list_count(); ++list) {
         require(codec_.ref_lists[list].size() > 0, "slice without the references it needs");
     }
+    if (codec_.foreign_stream) refuse_departures();
 
     decode_macroblocks(bits);
     has_picture_ = true;
@@ -98,6 +102,12 @@ void Decoder::decode_macroblocks(BitReader& bits) {
         parser->parse_macroblock();
         reconstruct_macroblock(codec_);
     }
+}
+
+/// Where our streams depart from the standard, another encoder's would not decode as their encoder meant.
+void Decoder::refuse_departures() const {
+    require(scales_chroma_dc_as_standard(codec_.qp_chroma), "chroma quantiser 1 or 2");
+    require(codec_.slice.disable_deblocking_filter_idc <= 1, "loop filter within slices only");
 }
 
 /// Of all counts with the slice's low bits, the one nearest to the latest reference's (H.264 clause 8.2.1.1).

@@ -22,7 +22,7 @@ void parse_picture_size(BitReader& bits, SequenceParameterSet& sps) {
     sps.mb_width = 1 + bits.get_ue(kMaxMacroblocks - 1, "picture too large");
     sps.mb_height = 1 + bits.get_ue(kMaxMacroblocks / sps.mb_width - 1, "picture too large");
     require(bits.get_flag(), "interlaced pictures");
-    bits.skip(1);  // direct_8x8_inference_flag
+    sps.direct_8x8_inference = bits.get_flag();
     require(!bits.get_flag(), "cropping");
 }
 
@@ -42,22 +42,23 @@ SliceType get_slice_type(BitReader& bits) {
 void parse_reference_lists(BitReader& bits, const PictureParameterSet& pps, SliceHeader& slice) {
     const bool is_b = slice.slice_type == SliceType::B;
     require(!is_b || bits.get_flag(), "temporal direct prediction");
-    slice.num_ref_idx_active = {pps.num_ref_idx_l0_active, is_b ? 1 : 0};
+    slice.num_ref_idx_active = {pps.num_ref_idx_l0_active, is_b ? pps.num_ref_idx_l1_active : 0};
     if (bits.get_flag()) {
         for (int list = 0; list < slice.list_count(); ++list) {
             slice.num_ref_idx_active[list] = 1 + bits.get_ue(kMaxListSize - 1, "reference list too long");
         }
     }
-    require(slice.num_ref_idx_active[0] <= kMaxListSize, "reference list too long");
+    for (int list = 0; list < slice.list_count(); ++list)
+        require(slice.num_ref_idx_active[list] <= kMaxListSize, "reference list too long");
     require(bits.get_bits(slice.list_count()) == 0, "reference list reordering");
     require(is_b ? pps.weighted_bipred_idc == 0 : !pps.weighted_pred_flag, "weighted prediction");
 }
 
 /// Only 0 is followed by offsets here: stored streams have values above 1 without them.
-bool parse_deblocking_control(BitReader& bits) {
-    if (bits.get_ue() != 0) return false;
-    require(bits.get_se() == 0 && bits.get_se() == 0, "loop filter offsets");
-    return true;
+void parse_deblocking_control(BitReader& bits, SliceHeader& slice) {
+    slice.disable_deblocking_filter_idc = bits.get_ue();
+    slice.deblock = slice.disable_deblocking_filter_idc == 0;
+    if (slice.deblock) require(bits.get_se() == 0 && bits.get_se() == 0, "loop filter offsets");
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ PictureParameterSet parse_pps(BitReader& bits) {
     require(!bits.get_flag(), "pic_order_present_flag");
     require(bits.get_ue() == 0, "slice groups");
     pps.num_ref_idx_l0_active = 1 + bits.get_ue(kMaxDefaultListSize - 1, "reference list too long");
-    bits.get_ue();  // num_ref_idx_l1_active_minus1: list 1 has one entry unless a slice says otherwise
+    pps.num_ref_idx_l1_active = 1 + bits.get_ue(kMaxDefaultListSize - 1, "reference list too long");
     pps.weighted_pred_flag = bits.get_flag();
     pps.weighted_bipred_idc = static_cast<int>(bits.get_bits(2));
     pps.pic_init_qp = 26 + bits.get_se(-26, kMaxQp - 26, "quantiser out of range");
@@ -122,7 +123,7 @@ SliceHeader parse_slice_header(BitReader& bits, const SequenceParameterSet& sps,
     }
     slice.qp =
         pps.pic_init_qp + bits.get_se(-pps.pic_init_qp, kMaxQp - pps.pic_init_qp, "quantiser out of range");
-    slice.deblock = !pps.deblocking_filter_control_present_flag || parse_deblocking_control(bits);
+    if (pps.deblocking_filter_control_present_flag) parse_deblocking_control(bits, slice);
     return slice;
 }
 

@@ -106,6 +106,7 @@ void MacroblockParser::parse_references(int list, const PartitionLists& lists, b
             require(ref < stored, "reference index names no picture");
             mb_.fill_motion_entries(list, partitions[i], {{}, static_cast<int8_t>(ref)});
         } else if (coded && codes_unused_references(codec_.pps, *mb_.info)) {
+            require(!codec_.foreign_stream, "CAVLC B_8x8 with a list that a block does not use");
             decode_ref_idx(list, partitions[i]);
         }
     }

@@ -47,8 +47,8 @@ void write_sps(BitWriter& bits, const SequenceParameterSet& sps) {
     bits.put_bit(false);  // gaps_in_frame_num_value_allowed_flag
     bits.put_ue(sps.mb_width - 1);
     bits.put_ue(sps.mb_height - 1);
-    bits.put_bit(true);   // frame_mbs_only_flag
-    bits.put_bit(false);  // direct_8x8_inference_flag
+    bits.put_bit(true);  // frame_mbs_only_flag
+    bits.put_bit(sps.direct_8x8_inference);
     bits.put_bit(false);  // frame_cropping_flag
     bits.put_bit(true);   // vui_parameters_present_flag
     write_vui(bits, sps);

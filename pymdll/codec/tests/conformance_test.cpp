@@ -78,6 +78,41 @@ TEST(Conformance, OurDecoderFollowsTheEncoderWhereItDepartsFromTheStandard) {
     for (const Variation& variation : kDepartures) expect_agreement(variation, false);
 }
 
+/// Our stream as if another encoder had written it, without the private unit that comes first.
+Data without_private_unit(const Data& stream) {
+    constexpr std::array<uint8_t, 4> kStartCode{0, 0, 0, 1};
+    return {std::search(stream.begin() + 1, stream.end(), kStartCode.begin(), kStartCode.end()),
+            stream.end()};
+}
+
+TEST(Conformance, AStreamOfAnotherEncoderIsReadAsTheStandardHasItOrRefused) {
+    const char* const kFaults[std::size(kDepartures)][2]{
+        {"", ""},
+        {"chroma quantiser 1 or 2", "chroma quantiser 1 or 2"},
+        {"chroma quantiser 1 or 2", "chroma quantiser 1 or 2"},
+        {"CAVLC B_8x8 with a list that a block does not use", ""},
+    };
+    const Clip clip = busy_clip(80, 64, 10);
+    for (size_t i = 0; i < std::size(kDepartures); ++i) {
+        for (int cabac : {0, 1}) {
+            SCOPED_TRACE(std::string(kDepartures[i].name) + (cabac ? " with CABAC" : " with CAVLC"));
+            Settings settings;
+            settings.params.qp = kDepartures[i].qp;
+            settings.params.b_count = kDepartures[i].b_count;
+            settings.params.ref_count = kDepartures[i].ref_count;
+            settings.params.cabac = cabac;
+            kDepartures[i].change(settings);
+            const Data stream = without_private_unit(encode(clip, settings));
+            ASSERT_EQ(stream.at(4) % 32, 7);  // the sequence parameter set
+            const Decoding decoding = decode(stream);
+            EXPECT_EQ(decoding.fault, kFaults[i][cabac]);
+            if (decoding.fault.empty()) {
+                EXPECT_TRUE(same_frames(decoding.clip, ffmpeg_decode(stream)));
+            }
+        }
+    }
+}
+
 TEST(Conformance, RandomMacroblocksAtEveryQuantiser) {
     for (bool cabac : {false, true}) {
         RandomStream stream(cabac, 6, 5, 1);
@@ -141,7 +176,9 @@ TEST(Conformance, RateControlSurvivesAStillClipAndShortGroups) {
 
 TEST(Conformance, DecodesAnotherEncodersStreams) {
     const Clip clip = busy_clip(176, 144, 40);
-    for (const char* pictures : {":bframes=0:partitions=all", ":bframes=2:b-adapt=0:partitions=i4x4,p8x8"}) {
+    // Blocks under 8x8 in the pictures that B pictures take their direct motion from.
+    for (const char* pictures : {":bframes=0:partitions=all", ":bframes=2:b-adapt=0:partitions=i4x4,p8x8",
+                                 ":bframes=2:b-adapt=0:partitions=i4x4,p8x8,p4x4"}) {
         for (const char* entropy : {":cabac=0", ":cabac-idc=1", ":cabac-idc=2"}) {
             const Data stream = ffmpeg_encode(clip, std::string(pictures) + entropy);
             const Decoding decoding = decode(stream);
@@ -151,10 +188,16 @@ TEST(Conformance, DecodesAnotherEncodersStreams) {
     }
 }
 
+/// Decodes exactly as a standard decoder does, or refuses to.
 TEST(Conformance, DecodesOrRefusesAnotherEncodersTools) {
     const std::pair<const char*, const char*> kFaults[]{
         {"keyint=1", ""},  // num_ref_frames 0
         {"keyint=3:no-deblock=1:chroma-qp-offset=12", ""},
+        {"bframes=2:partitions=p8x8,p4x4", ""},
+        {"bframes=2:qpmin=30:chroma-qp-offset=12", ""},
+        {"bframes=2:chroma-qp-offset=-12", ""},
+        {"qpmin=12:qpmax=12:chroma-qp-offset=-10:psy=0", "chroma quantiser 1 or 2"},
+        {"bframes=2:cabac=0:ref=3:partitions=b8x8", "B_Direct_8x8"},
         {"8x8dct=1", "unsupported profile"},
         {"interlaced=1", "interlaced pictures"},
         {"crop-rect=0,0,2,0", "cropping"},
@@ -171,7 +214,8 @@ TEST(Conformance, DecodesOrRefusesAnotherEncodersTools) {
     const Clip clip = busy_clip(64, 64, 6);
     const std::string encoder =
         "-c:v libx264 -f h264 -x264-params "
-        "threads=1:8x8dct=0:weightp=0:weightb=0:bframes=0:b-adapt=0:partitions=i4x4:aq-mode=0:mbtree=0:";
+        "threads=1:8x8dct=0:weightp=0:weightb=0:bframes=0:b-adapt=0:b-pyramid=none:partitions=i4x4:aq-mode=0:"
+        "mbtree=0:";
     for (const auto& [tool, fault] : kFaults) {
         const Data stream = ffmpeg(raw_format(clip), clip.frames, encoder + tool);
         const Decoding decoding = decode(stream);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <bitset>
 #include <cstring>
 #include <sstream>
 
@@ -133,12 +134,28 @@ TEST(Decoder, NamesTheFaultOfADamagedOrUnsupportedStream) {
     const std::string p = picture + p_header + "0 0 0 s0 ";
     const std::string b_header = "[01 u0 u1 u0 0010 0010 1 0 00 s0 ";
     const std::string b = p + "u1 ] " + b_header;
+    // B_8x8 from list 1 alone, and with our encoder still with four indices for list 0
+    const std::string b8x8 =
+        p + "u1 ] [01 u0 u1 u0 0010 0010 1 1 u1 u0 00 s0 u0 u22 u2 u2 u2 u2 0000 11 11 11 11 u0 ]";
+    const std::string unfiltered = sps + pps_start + "s0 s0 s0 1 0 0 ] " + idr + "u7 u3 u0 s0 1 ]";
+    const std::string at_qp2 = sets + idr_header + "s-24 u3 u0 s0 1 ]";
+    // A B_L1_16x16 macroblock, where the picture parameter set gives list 1 two entries
+    const std::string list1_of_2 = sps + "[28 u0 u0 0 0 u0 u0 u1 0 00 s0 s0 s0 0 0 0 ] " + dc + "1 ] " +
+                                   p_header + "0 0 0 s0 u1 ] " + b_header + "u0 u2 ";
+    // Our encoder's private unit: where the stream departs from the standard, it is read our way.
+    const std::string ours =
+        "[3a " + std::bitset<32>(kPrivateUnitVersion).to_string() + " " + std::string(32, '0') + " ";
     const std::pair<std::string, const char*> kCases[]{
         {b + "u1 ]", ""},
         {sps + picture, ""},
-        // B_8x8 from list 1 alone, and still with four indices for list 0
-        {p + "u1 ] [01 u0 u1 u0 0010 0010 1 1 u1 u0 00 s0 u0 u22 u2 u2 u2 u2 0000 11 11 11 11 u0 ]", ""},
-        {sps + pps_start + "s0 s0 s0 1 0 0 ] " + idr + "u7 u3 u0 s0 1 ]", ""},  // filter off, no offsets
+        {ours + b8x8, ""},
+        {b8x8, "CAVLC B_8x8 with a list that a block does not use"},
+        {ours + unfiltered, ""},  // filter off, no offsets
+        {unfiltered, "loop filter within slices only"},
+        {ours + at_qp2, ""},
+        {at_qp2, "chroma quantiser 1 or 2"},
+        {list1_of_2 + "1 s0 s0 u0 ]", ""},
+        {list1_of_2 + "0 s0 s0 u0 ]", "reference index names no picture"},
         {sets, "no picture"},
         {dc + "1 ]", "slice before its parameter sets"},
         {sps_start + "u13 ]", "counter of more than 16 bits"},

@@ -19,8 +19,8 @@ KIT_BEGIN_C
 
 /// The encoder's settings. An accepted call writes to the record; a refused one does not.
 typedef struct EncoderParams {
-    int32_t width;   ///< 16 or more. Only the top-left area that is a multiple of 16 each way is coded.
-    int32_t height;  ///< 16 or more; at most 139,264 macroblocks of 16 x 16 in all.
+    int32_t width;        ///< 16 or more. Only the top-left area that is a multiple of 16 each way is coded.
+    int32_t height;       ///< 16 or more; at most 139,264 macroblocks of 16 x 16 in all.
     int32_t frame_count;  ///< 1 or more.
     int32_t qp;       ///< 0 (finest) to 51. With rate control the start value, which 0 leaves to the control.
     int32_t bitrate;  ///< Bits a second; positive with rate control.
@@ -110,7 +110,9 @@ KIT_API int32_t pymEncodeVideo16(EncoderParams* params, const EncoderOptions* op
 ///
 /// Besides the encoder's streams it reads progressive Baseline and Main streams of one uncropped size, with
 /// one slice and one quantiser a picture, no weighting, reordering or I_PCM, and B pictures only between two
-/// references, with spatial direct prediction of whole macroblocks.
+/// references, with spatial direct prediction of whole macroblocks. Of those it refuses the pictures whose
+/// chroma quantiser is 1 or 2, and CAVLC B_8x8 macroblocks with a reference list that a block does not use:
+/// there the encoder departs from the standard, and this decoder follows the encoder.
 KIT_API int64_t pymDecodeVideo8(const uint8_t* stream, int32_t length, uint8_t* frames_out);
 
 /// As `pymDecodeVideo8`, but writes each 8-bit frame into the first F bytes of a slot of 2 x F bytes, leaves
