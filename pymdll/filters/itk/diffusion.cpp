@@ -35,17 +35,18 @@ bool DiffuseGrey(const char* name, const PymImage* in, PymImage* out, const PymD
 template <template <class...> class Diffusion>
 bool DiffuseColour(const char* name, const PymImageRGB* in, PymImageRGB* out, const PymDiffusion* settings) {
     if (!HasSamples(in) || !out) return false;
-    PymImageRGB result = WithResultSpacing(*in);
+    const PymImageRGB source = WithResultSpacing(*in);
+    PymImageRGB result = source;
     auto samples = NewSamples<float>(kChannels * SampleCount(result));
     result.data = samples.get();
     const auto run = [&]<class Image>(const itk::SmartPointer<Image>& image) {
         RunInto(*MakeDiffusion<Diffusion, Image>(Given(settings)), *image, result);
     };
     Guarded(name, [&] {
-        if (DimensionOf(*in) == 2)
-            run(ToItkImage<itk::Image<Colour, 2>>(*in));
+        if (DimensionOf(source) == 2)
+            run(ToItkImage<itk::Image<Colour, 2>>(source));
         else
-            run(ToItkImage<itk::Image<Colour, 3>>(*in));
+            run(ToItkImage<itk::Image<Colour, 3>>(source));
     });
     ReleaseSamples(*out);
     CopyGrid(result, *out);

@@ -142,7 +142,8 @@ TEST(Diffusion, ShortsFollowFloats) {
 }
 
 /// With two flat channels and a conductance that stops nothing, the third diffuses as a grey image would;
-/// for the curvature, whose colour form measures gradients otherwise, only inside a roof.
+/// for the curvature, whose colour form measures gradients otherwise, only inside a roof. A 2-D image's z
+/// spacing is not used, and may be 0.
 TEST(Diffusion, ColourFollowsGrey) {
     float table[256][3];
     for (int k = 0; k < 256; ++k) table[k][0] = 10, table[k][1] = float(k), table[k][2] = 30;
@@ -150,12 +151,14 @@ TEST(Diffusion, ColourFollowsGrey) {
     for (const auto& [colour, grey, input] :
          {std::tuple{&pymVectorGradientAnisotropicDiffusion, &pymGradientAnisotropicDiffusion, &Noise},
           {pymVectorCurvatureAnisotropicDiffusion, pymCurvatureAnisotropicDiffusion, Roof}}) {
-        for (const int depth : {1, 4}) {
+        for (const auto& [depth, zSpacing] : {std::pair{1, 1.f}, {1, 0.f}, {4, 1.f}}) {
             TestImage green(kFloats, 9, 6, depth, input);
+            green.spacing[2] = zSpacing;
             PymImageRGB image;
             pymConvertImageToRGB(&green, table, 256, &image);
             EXPECT_THROW(colour(&image, &image, nullptr), std::runtime_error);
             ASSERT_TRUE(colour(&image, &image, &settings) && grey(&green, &green, &settings));
+            EXPECT_EQ(image.spacing[2], 1);
 
             const auto greens = SamplesOf(green);
             for (size_t i = 0; i < greens.size(); ++i) {
