@@ -135,7 +135,7 @@ bool RotationRayCaster::Run(const PymImage& volume, int mode, const char* output
 
 void RotationRayCasting(const PymImage* volume, int mode, float windowWidth, float windowLevel,
                         int frameCount, const char* lookupTablePath, const char* outputPath) {
-    if (!volume || !outputPath) return;
+    if (!volume || !outputPath || volume->kind != ImageType_Int16) return;
     if (!HasSpacing(*volume) || std::min({volume->width, volume->height, volume->depth}) < 0) return;
     const RotationRayCaster caster{windowWidth, windowLevel, std::clamp(frameCount, 1, kMostFrames),
                                    lookupTablePath};

@@ -90,7 +90,8 @@ TEST(RayCasting, TurnsTheVolumeRightHandedlyAndMirrorsNothing) {
 }
 
 TEST(RayCasting, SizesItsFramesFromTheGridEvenWithoutSamples) {
-    const PymImage volume{.width = 64, .height = 48, .depth = 30, .spacing = {0.5f, 1, 2}};
+    const PymImage volume{
+        .width = 64, .height = 48, .depth = 30, .spacing = {0.5f, 1, 2}, .kind = PYM::ImageType_Int16};
     const auto sizes = [&](int mode, int index) {
         const Frame frame = Cast(volume, mode, 4).at(index);
         EXPECT_THAT(frame.pixels, Each(0));
@@ -142,6 +143,20 @@ TEST(RayCasting, SurvivesWhatItCannotRender) {
     EXPECT_THAT(Cast(volume, 1, 2).at(1).pixels, Each(0));
     volume.spacing[1] = 0;
     EXPECT_TRUE(Cast(volume, 2, 2).empty());
+}
+
+/// Their samples are smaller or larger than the 16 bits that it reads; a file that is there stays as it is.
+TEST(RayCasting, RefusesVolumesOfOtherKinds) {
+    const support::TempFolder folder;
+    const std::string path = folder.Write("frames", "kept");
+    for (const PYM::ImageType kind : {PYM::ImageType_UInt8, PYM::ImageType_Float, PYM::ImageType(7)}) {
+        const TestImage volume(kind == PYM::ImageType_Float ? kind : PYM::ImageType_UInt8, 16, 16, 16,
+                               [](int x, int y, int z) { return x + y + z; });
+        PymImage record = volume;
+        record.kind = kind;
+        RotationRayCasting(&record, 2, 100, 50, 3, "", path.c_str());
+        EXPECT_TRUE(support::ReadFile(path) == "kept") << kind;
+    }
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ KIT_API bool pymFindSphereCenterByShape(const PymImage* volume, const double rad
 KIT_API bool pymFindSphereCenterRansac(const PymImage* volume, const double radii[4],
                                        const double seeds[4][3], double centres[4][3], double quality[4]);
 
-/// Renders `frameCount` (held within 1 to 360) views of a volume, evenly around the axis of a
-/// PymRotationMode, into one file. The samples are read as **16-bit, whatever the kind says**; without any,
-/// the frames are black. The window, in whole numbers, maps samples to opacity and to the greys, or to the
-/// colours of a table file (ReadXMLFile) that has exactly 256. Failures are not reported.
+/// Renders `frameCount` (held within 1 to 360) views of a 16-bit volume (PYM::ImageType_Int16), evenly around
+/// the axis of a PymRotationMode, into one file; without samples the frames are black. A volume of another
+/// kind is refused, and nothing is written. The window, in whole numbers, maps samples to opacity and to the
+/// greys, or to the colours of a table file (ReadXMLFile) that has exactly 256. Failures are not reported.
 ///
 /// Each frame is a header of 95 bytes, little-endian, then its rows of red, green, blue bytes:
 ///
