@@ -1,4 +1,6 @@
 // Both ends share their tables, so a round trip proves nothing: here an independent codec has to agree.
+#include <functional>
+
 #include "codec/tests/random_stream.h"
 #include "codec/tests/video.h"
 
@@ -56,8 +58,9 @@ const Variation kDepartures[]{
 };
 // clang-format on
 
-void expect_agreement(const Variation& variation, bool standard) {
-    const Clip clip = busy_clip(80, 64, 10);
+/// Runs `test` with the variation's settings for each entropy coder, 0 CAVLC and 1 CABAC.
+void for_each_entropy_coder(const Variation& variation,
+                            const std::function<void(const Settings&, int)>& test) {
     for (int cabac : {0, 1}) {
         SCOPED_TRACE(std::string(variation.name) + (cabac ? " with CABAC" : " with CAVLC"));
         Settings settings;
@@ -66,8 +69,14 @@ void expect_agreement(const Variation& variation, bool standard) {
         settings.params.ref_count = variation.ref_count;
         settings.params.cabac = cabac;
         variation.change(settings);
-        expect_agreement(clip, settings, standard);
+        test(settings, cabac);
     }
+}
+
+void expect_agreement(const Variation& variation, bool standard) {
+    const Clip clip = busy_clip(80, 64, 10);
+    for_each_entropy_coder(
+        variation, [&](const Settings& settings, int) { expect_agreement(clip, settings, standard); });
 }
 
 TEST(Conformance, AStandardDecoderAgreesWithEverySetting) {
@@ -94,14 +103,7 @@ TEST(Conformance, AStreamOfAnotherEncoderIsReadAsTheStandardHasItOrRefused) {
     };
     const Clip clip = busy_clip(80, 64, 10);
     for (size_t i = 0; i < std::size(kDepartures); ++i) {
-        for (int cabac : {0, 1}) {
-            SCOPED_TRACE(std::string(kDepartures[i].name) + (cabac ? " with CABAC" : " with CAVLC"));
-            Settings settings;
-            settings.params.qp = kDepartures[i].qp;
-            settings.params.b_count = kDepartures[i].b_count;
-            settings.params.ref_count = kDepartures[i].ref_count;
-            settings.params.cabac = cabac;
-            kDepartures[i].change(settings);
+        for_each_entropy_coder(kDepartures[i], [&](const Settings& settings, int cabac) {
             const Data stream = without_private_unit(encode(clip, settings));
             ASSERT_EQ(stream.at(4) % 32, 7);  // the sequence parameter set
             const Decoding decoding = decode(stream);
@@ -109,7 +111,7 @@ TEST(Conformance, AStreamOfAnotherEncoderIsReadAsTheStandardHasItOrRefused) {
             if (decoding.fault.empty()) {
                 EXPECT_TRUE(same_frames(decoding.clip, ffmpeg_decode(stream)));
             }
-        }
+        });
     }
 }
 
