@@ -197,19 +197,16 @@ TEST_F(ROIMeasuring, APETUnitThatTheViewKeptDoesNotApplyToACT) {
 }
 
 TEST_F(ROIMeasuring, CaptionsFollowCouchRemovalInAComposite) {
-    Phantom body = CtPhantom();
-    body.spacing = {8, 8, 2};
-    body.CenterOn({});
-    body.value = [](const Voxel&) { return 1000; };
-    view = Show(body, KV_CreateBrowser, kSize);
+    // In the foam of the couch, rows 39 to 41.
+    view = Show(CouchPhantom(Couch::Slab), KV_CreateBrowser, kSize);
     KV_SetLayout(view, KVEBrowser1x1);
     const COpensView& pane = *dynamic_cast<CKeloViewMulti&>(view.Object()).Panes().at(0)->GetRenderView();
-    DragOut(KVEROIRect, {140, 205}, {180, 225});
-    ClickOut(KVEROI3DSphere, {{110, 215}});
-    ASSERT_THAT(pane.GetShownCaptions(), ElementsAre(HasMean("1000.00"), HasSubstr("Mean: 1000")));
+    DragOut(KVEROIRect, {140, 199}, {180, 206});
+    ClickOut(KVEROI3DSphere, {{110, 202}});
+    ASSERT_THAT(pane.GetShownCaptions(), ElementsAre(HasMean("-950.00"), Not(HasSubstr("Min: -1024"))));
 
     KV_EliminateBedplate(view);
-    EXPECT_THAT(pane.GetShownCaptions(), ElementsAre(HasSubstr("Mean: -"), HasSubstr("Mean: -")));
+    EXPECT_THAT(pane.GetShownCaptions(), ElementsAre(HasMean("-1024.00"), HasSubstr("Min: -1024")));
 }
 
 TEST_F(ROIMeasuring, CaptionsFollowACameraThatTiltsThePlane) {

@@ -110,26 +110,57 @@ TEST_F(ViewData, ARegistrationTurnsDirectionsAndMovesPositions) {
     KV_SetFusionMatrix(series, nullptr);
 }
 
+TEST_F(ViewData, CouchRemovalTakesTheCouchAndNothingOfThePatient) {
+    const struct {
+        Couch couch;
+        const char* position;
+        bool removed;
+    } cases[] = {
+        {Couch::Slab, "HFS", true},      {Couch::Cradle, "HFS", true}, {Couch::Slab, "FFP", true},
+        {Couch::Touching, "HFS", false}, {Couch::None, "HFS", false},
+    };
+    for (const auto& [couch, position, removed] : cases) {
+        SCOPED_TRACE(testing::Message() << int(couch) << position);
+        const Phantom phantom = CouchPhantom(couch, position);
+        MED_STRUCT_SERIES* record = Load(phantom);
+        const View view = Open();
+        KV_SetSeries(view, record);
+        KV_EliminateBedplate(view);
+
+        const auto* samples = static_cast<const int16_t*>(record->pixel);
+        int wrong = 0;
+        for (int k = 0, index = 0; k < phantom.slices; ++k)
+            for (int j = 0; j < phantom.rows; ++j)
+                for (int i = 0; i < phantom.columns; ++i, ++index) {
+                    const Vec3 point = phantom.PatientPoint(i, j, k);
+                    const double before = phantom.value({i, j, k, point});
+                    const bool inCouch = InCouch(couch, point.x, position[2] == 'P' ? point.y : -point.y);
+                    wrong += samples[index] != (removed && inCouch ? -1024 : before);
+                }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(ViewData, CouchRemovalChangesOnlyTheNamedViewsSeries) {
-    Phantom body = CtPhantom();
-    body.spacing = {8, 8, 2};
-    body.CenterOn({0, 0, 0});
-    body.value = [](const Voxel&) { return 1000; };
-    MED_STRUCT_SERIES* other = Load(body);
+    const Phantom phantom = CouchPhantom(Couch::Slab);
+    MED_STRUCT_SERIES* other = Load(phantom);
     const std::string otherSamples = Samples(*other);
-    const View view = Show(body);
+    const View view = Show(phantom);
     KV_SetSeries(Open(), other);
 
+    const Point couch{32 * 4 + 2, 38 * 4 + 2};
+    EXPECT_GT(view.Screen().Grey(couch.x, couch.y), 0);
     KV_EliminateBedplate(view);
-    EXPECT_EQ(view.Screen().Grey(128, 96), 255);
-    EXPECT_EQ(view.Screen().Grey(128, 170), 0);
+    EXPECT_EQ(view.Screen().Grey(couch.x, couch.y), 0);
     EXPECT_EQ(Samples(*other), otherSamples);
 
-    body.slope = 0.5;
-    body.value = [](const Voxel&) { return 1000.5; };
-    const View floats = Show(body);
-    KV_EliminateBedplate(floats);
-    EXPECT_EQ(floats.Capture().Grey(128, 170), 255);
+    Phantom floats = phantom;
+    floats.slope = 0.5;
+    floats.value = [&](const Voxel& v) { return phantom.value(v) + 0.5; };
+    const View ofFloats = Show(floats);
+    const Picture before = ofFloats.Capture();
+    KV_EliminateBedplate(ofFloats);
+    EXPECT_EQ(ofFloats.Capture(), before);
     KV_EliminateBedplate(Open());
 }
 

@@ -40,7 +40,7 @@ void FillImageMenu(QMenu& menu, int view) {
         filters->addAction(filter.first, [=] { KV_SetImageFilter(view, filter.second); });
     menu.addSeparator();
 
-    menu.addAction("Erase under the built-in couch outline", [=] { KV_EliminateBedplate(view); });
+    menu.addAction("Remove the couch", [=] { KV_EliminateBedplate(view); });
 }
 
 void FillShowMenu(QMenu& menu, int view) {

@@ -20,6 +20,7 @@ PymFunctions::PymFunctions()
     Bind(module_, "pymCpr", pymCpr);
     Bind(module_, "pymPartialMPR", pymPartialMPR);
     Bind(module_, "EliminateBedplateB", EliminateBedplateB);
+    Bind(module_, "EliminateBedplateA", EliminateBedplateA);
     Bind(module_, "pymZoom2DGray", pymZoom2DGray);
     Bind(module_, "pymZoom2DGrayRGB", pymZoom2DGrayRGB);
     Bind(module_, "pymZoom2DGrayLookUpTable", pymZoom2DGrayLookUpTable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pymdll/image.h"
 #include "pymdll/viewer_services.h"
 
 namespace KELOLUMAREX {
@@ -17,6 +18,7 @@ public:
     decltype(&::pymCpr) pymCpr = nullptr;
     decltype(&::pymPartialMPR) pymPartialMPR = nullptr;
     decltype(&::EliminateBedplateB) EliminateBedplateB = nullptr;
+    decltype(&::EliminateBedplateA) EliminateBedplateA = nullptr;
     decltype(&::pymZoom2DGray) pymZoom2DGray = nullptr;
     decltype(&::pymZoom2DGrayRGB) pymZoom2DGrayRGB = nullptr;
     decltype(&::pymZoom2DGrayLookUpTable) pymZoom2DGrayLookUpTable = nullptr;

@@ -17,7 +17,8 @@ public:
     SeriesRef LoadDCM(const char* folder);
     SeriesRef LoadRawData(const int dims[3], const double spacing[3], const char* file);
 
-    /// Blanks the couch in the series' own volume. Only for 16-bit CT, and only with the toolkit.
+    /// Sets the couch to air in the series' own volume, when the toolkit finds one below the body that
+    /// touches nothing of it: otherwise nothing changes. Only for 16-bit CT, and only with the toolkit.
     void EliminateBedplate(CKeloSeries* series) const;
 
 private:

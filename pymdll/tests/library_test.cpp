@@ -10,8 +10,9 @@ namespace {
 TEST(Library, ServesTheViewerWithoutADisplayAndStaysLoaded) {
     void* library = dlopen(PYMDLL_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    for (const char* name : {"pymCpr", "pymPartialMPR", "EliminateBedplateB", "pymZoom2DGray",
-                             "pymZoom2DGrayRGB", "pymZoom2DGrayLookUpTable", "pymZoom2DIntegration"})
+    for (const char* name :
+         {"pymCpr", "pymPartialMPR", "EliminateBedplateB", "EliminateBedplateA", "pymZoom2DGray",
+          "pymZoom2DGrayRGB", "pymZoom2DGrayLookUpTable", "pymZoom2DIntegration"})
         EXPECT_NE(dlsym(library, name), nullptr) << name;
     const auto burn =
         reinterpret_cast<decltype(&pymoverlay2DIntegration)>(dlsym(library, "pymoverlay2DIntegration"));

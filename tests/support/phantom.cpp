@@ -1,5 +1,7 @@
 #include "support/phantom.h"
 
+#include <cmath>
+
 #include "keelbase/clamp.h"
 #include "mosslib/image_convertor.h"
 
@@ -141,6 +143,38 @@ Phantom CtPhantom() {
     Phantom ct = StandardGrid("CT", 1);
     ct.intercept = -1024;
     ct.tags.Set(tags::KVP, 120).Set(tags::XRayTubeCurrent, 200);
+    return ct;
+}
+
+bool InCouch(Couch couch, double across, double height) {
+    switch (couch) {
+    case Couch::None: return false;
+    case Couch::Slab: return std::abs(across) < 28 && height > -20 && height < -13;
+    case Couch::Cradle: {
+        const double radius = std::hypot(across, height - 5);
+        return radius > 17 && radius < 19 && height < 8;
+    }
+    case Couch::Touching: return std::abs(across) < 28 && height > -9 && height < -3;
+    }
+    return false;
+}
+
+Phantom CouchPhantom(Couch couch, const std::string& patientPosition) {
+    Phantom ct = CtPhantom();
+    ct.patientPosition = patientPosition;
+    const double up = patientPosition.ends_with('P') ? 1 : -1;
+    ct.value = [=](const Voxel& v) {
+        const double across = v.patient.x, height = up * v.patient.y;
+        const auto inside = [&](double width, double tall) {
+            return std::hypot(across / width, (height - 5) / tall) < 1;
+        };
+        if (InCouch(couch, across, height)) {
+            const bool core = couch != Couch::Cradle && InCouch(couch, across, height - 2) &&
+                              InCouch(couch, across, height + 2) && std::abs(across) < 26;
+            return core ? -950.0 : 300.0;
+        }
+        return inside(14, 9) ? (inside(5, 4) ? -800.0 : 40.0) : -1000.0;
+    };
     return ct;
 }
 

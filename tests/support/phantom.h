@@ -89,6 +89,22 @@ Phantom PetPhantom();
 /// so the loaded series has value 50 (19 - k) in slice k.
 Phantom NmPhantom();
 
+/// What a patient lies on.
+enum class Couch {
+    None,
+    Slab,      ///< A hollow plate, its shell 300 and its core foam (-950), well below the patient.
+    Cradle,    ///< A curved shell of 300, higher up, that rises beside the patient.
+    Touching,  ///< The slab, raised to touch the patient.
+};
+
+/// Whether a point lies in the couch, from `across` the table and `height` above the scanner's axis, in
+/// millimetres.
+bool InCouch(Couch couch, double across, double height);
+
+/// The standard CT grid with a body of soft tissue (40) around a lung (-800) in air (-1000), lying on a
+/// couch. Patient positions that face down turn the scene over, so that the couch stays below.
+Phantom CouchPhantom(Couch couch, const std::string& patientPosition = "HFS");
+
 enum class ScoutView { Frontal, Lateral };
 
 /// One CT localizer of 64 x 96 pixels of 4 mm, centred on the origin, head at the top. Its rows run to the

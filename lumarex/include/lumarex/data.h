@@ -38,12 +38,14 @@ KIT_API void KV_SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4
 /// Leaves the view empty, and lets go of both its series.
 KIT_API void KV_ClearViewData(int viewId);
 
-/// Sets every voxel under a built-in couch outline to -1024, in the view's 16-bit CT series.
+/// Finds the couch in the view's 16-bit CT series and sets its voxels to -1024.
 ///
-/// WARNING: it does not look for the couch. It assumes one model of couch, 419 mm wide and hollowed by 47 mm,
-/// whose lowest point lies 83 mm below the world's origin. With another couch, table height or origin it
-/// erases part or all of the patient, and measurements then read the erased values. It writes to the samples,
-/// also when they are the host's and other views show them; only loading the series again undoes it.
+/// The couch is the first large piece of tissue (above -500 HU) met coming up from the floor through the
+/// middle slice, filled in between its voxels along each line of the volume. It is removed only
+/// when all that it would erase touches no other tissue and a larger piece, the body, stays: with no couch in
+/// the volume, a couch that touches the patient, or one larger than the patient, nothing changes. It writes
+/// to the samples, also when they are the host's and other views show them; only loading the series again
+/// undoes it.
 KIT_API void KV_EliminateBedplate(int viewId);
 
 /// Reads the folder's first series, its slices in order along their normal. Subfolders are not entered.
