@@ -1,4 +1,7 @@
 // Loading series through the flat interface, and handing them to views.
+#include <cmath>
+#include <cstring>
+
 #include "keelbase/text.h"
 #include "support/view_fixture.h"
 
@@ -103,6 +106,24 @@ TEST_F(ViewData, ARegistrationTurnsDirectionsAndMovesPositions) {
     EXPECT_EQ(Vec3::From(header.position), (Vec3{4, 20, 30}));
     EXPECT_EQ(Vec3::From(header.orientation), (Vec3{0, 1, 0}));
     EXPECT_EQ(Vec3::From(header.orientation + 3), (Vec3{0, 0, -1}));
+
+    // A matrix that is not finite, or takes a slice beyond what a header holds, leaves the record as it was,
+    // so that removing the couch meets no NaN.
+    const std::string headers(reinterpret_cast<const char*>(series->images),
+                              sizeof(MED_STRUCT_IMAGE) * series->count);
+    double notANumber[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, huge[4][4];
+    std::memcpy(huge, notANumber, sizeof huge);
+    notANumber[1][2] = std::nan("");
+    huge[0][3] = 1e300;
+    testing::internal::CaptureStderr();
+    for (const auto& wrong : {notANumber, huge}) {
+        KV_SetFusionMatrix(series, wrong);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(series->images), headers.size()), headers);
+    }
+    const View view = Open();
+    KV_SetSeries(view, series);
+    KV_EliminateBedplate(view);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     MED_STRUCT_SERIES withoutSlices{.count = 3};
     KV_SetFusionMatrix(&withoutSlices, quarterTurnAndShift);

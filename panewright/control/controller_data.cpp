@@ -1,4 +1,9 @@
 // Loading series, handing them to views, and releasing them.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "control/series_manager.h"
 #include "control/view_manager.h"
 #include "keelbase/text.h"
@@ -128,13 +133,26 @@ void CLumarexController::ReleaseMedImage(MED_STRUCT_IMAGE* image) {
 
 void CLumarexController::SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4][4]) {
     if (!series || !matrix) return;
+    // A matrix that is not finite, or that moves a slice beyond what a header holds, leaves the record as it
+    // was: later work on its geometry would meet NaN.
     const auto registration = mv_math::Matrix::FromRows(matrix);
+    const auto moved = [&](const Med_ImageHeader& header) {
+        return std::array{registration.TransformDirection(Vec3::From(header.orientation)),
+                          registration.TransformDirection(Vec3::From(header.orientation + 3)),
+                          registration.TransformPoint(Vec3::From(header.position))};
+    };
+    const auto fits = [](Vec3 v) {
+        return std::ranges::all_of(std::array{v.x, v.y, v.z},
+                                   [](double c) { return std::abs(c) <= std::numeric_limits<float>::max(); });
+    };
+    for (const MED_STRUCT_IMAGE& slice : Slices(*series))
+        if (!std::ranges::all_of(moved(slice.header), fits)) return;
     for (MED_STRUCT_IMAGE& slice : Slices(*series)) {
         Med_ImageHeader& header = slice.header;
-        for (float* direction : {header.orientation, header.orientation + 3}) {
-            registration.TransformDirection(Vec3::From(direction)).CopyTo(direction);
-        }
-        registration.TransformPoint(Vec3::From(header.position)).CopyTo(header.position);
+        const auto [row, column, position] = moved(header);
+        row.CopyTo(header.orientation);
+        column.CopyTo(header.orientation + 3);
+        position.CopyTo(header.position);
     }
 }
 
