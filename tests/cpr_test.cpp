@@ -116,6 +116,32 @@ TEST_F(CprTest, AStraightTubeGivesABandAndThreeDiscs) {
     }
 }
 
+TEST_F(CprTest, APetResultAndItsSectionsReadTheSeriesOwnValues) {
+    // SUV 7.3 in a bar around the path, and 0.2 beside it, which 16 bits of whole numbers would not hold.
+    Phantom pet = StraightTube(PetPhantom());
+    pet.slope = 0.001;
+    pet.value = [](const Voxel& v) {
+        return std::abs(v.patient.y - 3) < 6 && std::abs(v.patient.z - kTubeZ) < 6 ? 7.3 : 0.2;
+    };
+    constexpr double kTolerance = (7.3 - 0.2) / 1000;
+    View view = ShowCpr(pet);
+    Draw(view, kStraightPath);
+    for (int part = kResult; part < kSubViews; ++part) {
+        SCOPED_TRACE(part);
+        const CKeloSeries& shown = *Cpr(view).GetPane(part)->GetSeries();
+        const auto [width, height, depth] = shown.GetResolution();
+        const auto valueAt = [&](int column, int row) -> double {
+            const int index = row * width + column;
+            const float* floats = shown.GetImageMemoryFloatPointer();
+            return floats ? floats[index] : shown.GetImageMemoryShortPointer()[index];
+        };
+        EXPECT_NEAR(valueAt(width / 2, height / 2), 7.3, kTolerance);
+        if (part == kResult) {
+            EXPECT_NEAR(valueAt(width / 2, 1), 0.2, kTolerance);
+        }
+    }
+}
+
 TEST_F(CprTest, ABendIsStraightenedOrKeepsItsShape) {
     constexpr double kRadius = 22;
     View view =

@@ -54,6 +54,7 @@ public:
 
 private:
     struct Reformation;
+    class ToolkitVolume;
     static constexpr int kCrossSections = 3;
 
     CInteractorStyleCPR& Style() const;
@@ -61,8 +62,8 @@ private:
     void PlaceParts();
     void ResetCPR();
 
-    void ShowCrossSections(const PymImage& volume, const Reformation& reformation);
-    /// `frame` places the image's first pixel and its directions.
+    void ShowCrossSections(const ToolkitVolume& volume, const Reformation& reformation);
+    /// `frame` places the image's first pixel and its directions. The image is of 16-bit or float samples.
     void ShowCPRImage(CKeloViewObject& pane, const PymImage& image, const mv_math::Matrix& frame);
     void MarkResult(std::span<const PymPoint2F> markers);
 

@@ -9,7 +9,8 @@ KIT_BEGIN_C
 /// arranged as `KVECPR2x2` or `KVECPRT3B1`. With the left button on `KVECPRMouseActionDrawCurve`, each click
 /// on a plane extends the path, and from the third on renews the pictures. New data drop the path.
 ///
-/// The pictures hold 16-bit samples: those of a float series are rounded, and cut off at -32768 and 32767.
+/// The pictures hold the series' own values. A float series reaches the toolkit spread over 22000 levels of
+/// 16 bits and comes back as floats, within 1/44000 of its range; outside the volume the pictures read -1024.
 KIT_API int KV_CreateViewCPR(HWND parent);
 
 /// Turns the direction in which the picture crosses the path. Takes effect at the next reconstruction.
