@@ -70,13 +70,12 @@ bool SparesTheBody(const Neighbourhood& around, std::vector<uint8_t>& flags) {
         if (flags[voxel] == (kTissue | kRemoved)) removedTissue.push_back(voxel);
     if (removedTissue.empty()) return false;
 
-    const auto removedAlso = [](uint8_t flag) { return (flag & kRemoved) != 0; };
-    const size_t removed = Flood(around, flags, std::move(removedTissue), removedAlso);
+    const auto removedToo = [](uint8_t flag) { return (flag & kRemoved) != 0; };
+    const auto anything = [](uint8_t) { return true; };
+    const size_t removed = Flood(around, flags, std::move(removedTissue), removedToo);
     if (removed == 0) return false;
     for (size_t voxel = 0; voxel < flags.size(); ++voxel)
-        if (flags[voxel] == kTissue &&
-            Flood(
-                around, flags, {voxel}, [](uint8_t) { return true; }, removed) > removed)
+        if (flags[voxel] == kTissue && Flood(around, flags, {voxel}, anything, removed) > removed)
             return true;
     return false;
 }
@@ -144,6 +143,7 @@ void CSeriesManager::EliminateBedplate(CKeloSeries* series) const {
         std::vector<int16_t> marks(size_t(size[0]) * size[1] * size[2]);
         PymImage marked = volume;
         marked.data = marks.data();
+        // A window of no width shows what lies above its level, the tissue, and nothing else.
         if (!toolkit.EliminateBedplateA(&volume, &marked, matrix, 0, kTissueFloor)) return;
         flags.resize(marks.size());
         for (size_t voxel = 0; voxel < marks.size(); ++voxel)

@@ -32,7 +32,8 @@ KIT_API void KV_SetSeries(int viewId, MED_STRUCT_SERIES* series);
 KIT_API void KV_SetFusionSeries(int viewId, MED_STRUCT_SERIES* series);
 
 /// Moves the record's slices in the world by a rigid registration: rows of four, applied to column vectors in
-/// millimetres. Call it before giving the record to a view; a second call moves them further.
+/// millimetres. Call it before giving the record to a view; a second call moves them further. A matrix with
+/// an element that is not finite, or one that moves a slice beyond the range of a float, changes nothing.
 KIT_API void KV_SetFusionMatrix(MED_STRUCT_SERIES* series, const double matrix[4][4]);
 
 /// Leaves the view empty, and lets go of both its series.
