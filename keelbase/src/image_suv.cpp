@@ -1,27 +1,16 @@
 // The factors from a PET slice's samples to activity and to standardised uptake values (SUV).
 
-#include <optional>
+#include "src/pet_ratio.h"
 
+#include "keelbase/dicom_time.h"
 #include "keelbase/image.h"
-#include "keelbase/number_text.h"
 #include "keelbase/tag_lookup.h"
 
 namespace KELOLUMAREX {
 namespace {
 
-constexpr double kSecondsPerDay = 24 * 3600;
-
 /// No patient is given 10 kBq: scanners that state less mean MBq.
 constexpr double kSmallestDoseInBq = 10'000;
-
-/// Seconds since midnight of a DICOM time, "HH[MM[SS[.F]]]"; old files put colons between the fields.
-std::optional<double> SecondsOfDay(std::string_view text) {
-    std::string digits(Trimmed(text));
-    std::erase(digits, ':');
-    if (!ParseInt(digits)) return std::nullopt;
-    digits.resize(std::max<std::size_t>(digits.size(), 6), '0');
-    return ToInt(digits.substr(0, 2)) * 3600 + ToInt(digits.substr(2, 2)) * 60 + ToDouble(digits.substr(4));
-}
 
 /// Seconds from one time of day to another. The tag table has no injection date, so a time that is more than
 /// half a day earlier belongs to the next day.
@@ -38,7 +27,7 @@ std::optional<double> ReferenceTime(const Med_ImageHeader& header) {
     return acquisition && Elapsed(*series, *acquisition) < 0 ? acquisition : series;
 }
 
-/// The injected activity in Bq, decayed to the time the samples refer to.
+/// The injected activity in Bq, decayed to the time the samples refer to; 0 when unknown.
 double DecayedDose(const Med_ImageHeader& header) {
     double dose = ToDouble(TagText(header, MED_TAG_RadionuclideTotalDose));
     if (dose < kSmallestDoseInBq) dose *= 1e6;
@@ -61,26 +50,35 @@ double BodyMeasure(const Med_ImageHeader& header, int ratio) {
     if (ratio == UNIT_RATIO_BODY_SURFACE) {  // Du Bois
         return 10'000 * 0.007184 * std::pow(kg, 0.425) * std::pow(cm, 0.725);
     }
-    if (ratio == UNIT_RATIO_LEAN_MASS) {  // James
-        const bool isFemale = Trimmed(TagText(header, MED_TAG_PatientSex)) == "F";
+    const std::string_view sex = Trimmed(TagText(header, MED_TAG_PatientSex));
+    if (ratio == UNIT_RATIO_LEAN_MASS && (sex == "F" || sex == "M")) {  // James, which has a formula for each
         const double squared = (kg / cm) * (kg / cm);
-        return 1000 * (isFemale ? 1.07 * kg - 148 * squared : 1.10 * kg - 128 * squared);
+        return 1000 * (sex == "F" ? 1.07 * kg - 148 * squared : 1.10 * kg - 128 * squared);
     }
     return 0;
 }
 
 }  // namespace
 
-double CKeloImage::GetRatioByUnit(int ratio) const {
-    if (GetImageType() != IMG_SOURCE_PET) return 1;
-    const Med_ImageHeader& header = m_record->header;
+std::optional<double> PetRatio(const Med_ImageHeader& header, int ratio) {
+    const uint8_t samples = header.tags.privateScale;
+    if (samples > PET_SAMPLES_BODY_WEIGHT_SUV || ratio < 0 || ratio > UNIT_RATIO_LEAN_MASS)
+        return std::nullopt;
+    const int stored = samples == PET_SAMPLES_BODY_WEIGHT_SUV ? UNIT_RATIO_BODY_WEIGHT : UNIT_RATIO_BQ_PER_ML;
+    if (ratio == stored) return 1;
     // Samples in Bq/ml are to the dose what samples in any SUV are to that SUV's body measure.
     const auto basis = [&](int of) {
         return of == UNIT_RATIO_BQ_PER_ML ? DecayedDose(header) : BodyMeasure(header, of);
     };
     const double wanted = basis(ratio);
-    const double stored = basis(header.tags.privateScale ? UNIT_RATIO_BODY_WEIGHT : UNIT_RATIO_BQ_PER_ML);
-    return wanted > 0 && stored > 0 && std::isnormal(wanted / stored) ? wanted / stored : 1;
+    const double had = basis(stored);
+    if (!(wanted > 0 && had > 0 && std::isnormal(wanted / had))) return std::nullopt;
+    return wanted / had;
+}
+
+double CKeloImage::GetRatioByUnit(int ratio) const {
+    if (GetImageType() != IMG_SOURCE_PET) return 1;
+    return PetRatio(m_record->header, ratio).value_or(1);
 }
 
 }  // namespace KELOLUMAREX

@@ -2,6 +2,7 @@
 
 #include "keelbase/clamp.h"
 #include "keelbase/tag_lookup.h"
+#include "src/pet_ratio.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -18,8 +19,6 @@ constexpr Unit kUnits[] = {
     {"uCi/ml", UNIT_RATIO_BQ_PER_ML, 37'000}, {"g/ml", UNIT_RATIO_BODY_WEIGHT, 1},
     {"g/ml*", UNIT_RATIO_LEAN_MASS, 1},       {"cm2/ml", UNIT_RATIO_BODY_SURFACE, 1},
 };
-
-constexpr float kSmallestWeight = 1e-5f;
 
 bool IsKnown(int unit) {
     return unit >= 0 && unit < std::ssize(kUnits);
@@ -67,10 +66,10 @@ double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice, int un
 
 bool ValidatePixelUnit(const Med_ImageHeader* header, int unit) {
     if (!IsKnown(unit)) return false;
-    if (unit < KVEPixelUnitSUVbw) return true;
-    return header && std::abs(header->patientWeight) >= kSmallestWeight &&
-           !TagText(*header, MED_TAG_RadionuclideTotalDose).empty() &&
-           (unit == KVEPixelUnitSUVbw || !TagText(*header, MED_TAG_PatientSize).empty());
+    if (unit == KVEPixelUnitBase) return true;
+    // Activity is a PET's own unit; other images only pass their values through the factor 1.
+    if (!header || FieldText(header->modality) != MED_MARKER_PET) return unit < KVEPixelUnitSUVbw;
+    return PetRatio(*header, kUnits[unit].ratio).has_value();
 }
 
 void WWWLToRange(int width, int level, const CKeloSeries* series, int unit, double* low, double* high) {

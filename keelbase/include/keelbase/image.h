@@ -23,6 +23,13 @@ enum ENUM_UNIT_RATIO : int32_t {
     UNIT_RATIO_LEAN_MASS = 3,
 };
 
+/// What a PET slice's samples are: the values of `Med_DicomTagInfo::privateScale`.
+enum ENUM_PET_SAMPLES : uint8_t {
+    PET_SAMPLES_BQ_PER_ML = 0,
+    PET_SAMPLES_BODY_WEIGHT_SUV = 1,
+    PET_SAMPLES_UNKNOWN = 2,  ///< Units that the kit does not know, or an SUV it could not undo.
+};
+
 /// One slice: a view of a record that it does not own. Every getter reads the record as it is now.
 class KIT_API CKeloImage {
 public:
@@ -50,7 +57,8 @@ public:
     const char* GetInformation(uint16_t group, uint16_t element) const;
 
     /// The factor that takes a stored value straight to the unit `ratio`, an `ENUM_UNIT_RATIO`. The dose is
-    /// decayed to the time the samples refer to. 1 for images other than PET and when an input is missing.
+    /// decayed to the time the samples refer to. 1 for images other than PET, for samples of unknown meaning
+    /// and when an input is missing; `ValidatePixelUnit` tells these apart.
     double GetRatioByUnit(int ratio) const;
 
 private:

@@ -132,7 +132,7 @@ typedef struct Med_DICOMTag {
 /// The tag table of a slice. In C++ a new table has its labels set and its values empty.
 typedef struct Med_DicomTagInfo {
     uint8_t flag KIT_ZERO;
-    uint8_t privateScale KIT_ZERO;  ///< 1: the PET samples already are body-weight SUV, not Bq/ml.
+    uint8_t privateScale KIT_ZERO;  ///< PET samples in 0: Bq/ml; 1: body-weight SUV; 2: an unknown unit.
 #ifdef __cplusplus
 #define MED_TAG_LABEL(name, group, element) {group, element},
     Med_DICOMTag entries[MED_TAG_COUNT] = {MED_DICOM_TAGS(MED_TAG_LABEL)};

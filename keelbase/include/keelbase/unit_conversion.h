@@ -21,7 +21,9 @@ KIT_API double UnitValueToPixel(double value, const CKeloSeries* series, int uni
 /// `PixelValueToUnit` for a slice that is not part of a series.
 KIT_API double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice, int unit);
 
-/// Whether the header has the patient data that the unit needs.
+/// Whether values of the series whose first slice has `header` can be shown in `unit`: for PET, whether its
+/// samples' meaning is known and the header has what the unit's factor needs. Images other than PET have no
+/// SUV.
 KIT_API bool ValidatePixelUnit(const Med_ImageHeader* header, int unit);
 
 /// The ends of a window in `unit`. For unit 0, and without a series, `low` is the width and `high` the level.
