@@ -77,9 +77,26 @@ TEST_F(PixelUnits, AFusionRangeUsesTheViewsOwnPatient) {
 TEST_F(PixelUnits, SuvNeedsPatientData) {
     MED_STRUCT_SERIES empty;
     EXPECT_EQ(KV_ValidateUnit(Load(Pet()), KVEPixelUnitSUVbw), 1);
-    for (MED_STRUCT_SERIES* series : {Load(CtPhantom()), &empty, static_cast<MED_STRUCT_SERIES*>(nullptr)}) {
+    Phantom nm = NmPhantom();  // with all that a PET's SUV needs, but counts
+    nm.tags.Merge(Pet().tags);
+    for (MED_STRUCT_SERIES* series :
+         {Load(CtPhantom()), Load(nm), &empty, static_cast<MED_STRUCT_SERIES*>(nullptr)}) {
         EXPECT_EQ(KV_ValidateUnit(series, KVEPixelUnitKBqcc), 1);
         EXPECT_EQ(KV_ValidateUnit(series, KVEPixelUnitSUVbw), 0);
+    }
+}
+
+TEST_F(PixelUnits, SamplesOfUnknownMeaningOfferOnlyTheirStoredValues) {
+    Phantom ideal = Pet(), other = Pet();
+    ideal.tags.Set(tags::Units, "GML").Set(tags::SUVType, "IBW");
+    other.tags.Set(tags::Units, "PROPCNTS");
+    for (const Phantom& pet : {ideal, other}) {
+        MED_STRUCT_SERIES* series = Load(pet);
+        EXPECT_EQ(KV_ValidateUnit(series, KVEPixelUnitBase), 1);
+        for (const auto unit : {KVEPixelUnitKBqcc, KVEPixelUnituCicc, KVEPixelUnitSUVbw, KVEPixelUnitSUVlbw,
+                                KVEPixelUnitSUVbsa}) {
+            EXPECT_EQ(KV_ValidateUnit(series, unit), 0) << unit;
+        }
     }
 }
 

@@ -15,15 +15,23 @@ struct DicomTag {
 };
 
 namespace dicom {
+constexpr DicomTag SeriesDate{0x0008, 0x0021};
+constexpr DicomTag AcquisitionDate{0x0008, 0x0022};
+constexpr DicomTag SeriesTime{0x0008, 0x0031};
+constexpr DicomTag AcquisitionTime{0x0008, 0x0032};
 constexpr DicomTag Modality{0x0008, 0x0060};
 constexpr DicomTag Manufacturer{0x0008, 0x0070};
 constexpr DicomTag InstitutionName{0x0008, 0x0080};
+constexpr DicomTag GePetPrivateCreator{0x0009, 0x0010};
+constexpr DicomTag GePetScanDateTime{0x0009, 0x100D};  ///< Under the creator "GEMS_PETD_01".
 constexpr DicomTag PatientName{0x0010, 0x0010};
 constexpr DicomTag PatientID{0x0010, 0x0020};
 constexpr DicomTag PatientBirthDate{0x0010, 0x0030};
 constexpr DicomTag PatientSex{0x0010, 0x0040};
 constexpr DicomTag PatientAge{0x0010, 0x1010};
 constexpr DicomTag PatientWeight{0x0010, 0x1030};
+constexpr DicomTag RadionuclideHalfLife{0x0018, 0x1075};
+constexpr DicomTag ActualFrameDuration{0x0018, 0x1242};
 constexpr DicomTag RadiopharmaceuticalStartDateTime{0x0018, 0x1078};
 constexpr DicomTag PatientPosition{0x0018, 0x5100};
 constexpr DicomTag StudyInstanceUID{0x0020, 0x000D};
@@ -46,8 +54,11 @@ constexpr DicomTag RescaleIntercept{0x0028, 0x1052};
 constexpr DicomTag RescaleSlope{0x0028, 0x1053};
 constexpr DicomTag Units{0x0054, 0x1001};
 constexpr DicomTag SUVType{0x0054, 0x1006};
+constexpr DicomTag DecayCorrection{0x0054, 0x1102};
+constexpr DicomTag FrameReferenceTime{0x0054, 0x1300};
 constexpr DicomTag ImageIndex{0x0054, 0x1330};
-constexpr DicomTag PrivateSuvScale{0x7053, 0x1000};
+constexpr DicomTag PrivateSuvScale{0x7053, 0x1000};       ///< Counts to body-weight SUV.
+constexpr DicomTag PrivateActivityScale{0x7053, 0x1009};  ///< Counts to Bq/ml.
 }  // namespace dicom
 
 /// The values of a decimal string; an empty or unreadable value is 0.

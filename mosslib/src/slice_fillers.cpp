@@ -7,6 +7,7 @@
 #include "keelbase/object.h"
 #include "keelbase/tag_lookup.h"
 #include "src/header_fields.h"
+#include "src/pet_activity.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -20,9 +21,6 @@ constexpr Window kNoWindow{0, 0};
 constexpr Window kSoftTissueWindow{40, 350};
 constexpr Window kActivityWindow{10'000, 20'000};
 constexpr Window kSuvWindow{5, 10};
-
-/// The manufacturer whose PET in counts carries the factor to body-weight SUV in a private attribute.
-constexpr std::string_view kPrivateScaleManufacturer = "Philips Medical Systems";
 
 void ReadWindow(DicomFile& file, Window fallback, Med_ImageHeader& header, float scale = 1) {
     constexpr float kUnset = 1e-6f;
@@ -55,14 +53,15 @@ std::optional<Med_ImageHeader> ReadHeader(DicomFile& file, const SliceList& list
 struct Samples {
     int frames = 1;   ///< At most this many: the pixel data may hold fewer.
     float scale = 1;  ///< Applied on top of slope and intercept.
-    bool isPet = false;
+    const PetFacts* pet = nullptr;
 };
 
 bool AppendFrames(DicomFile& file, const Med_ImageHeader& header, const Samples& samples, SliceList& list) {
+    const bool isPet = samples.pet != nullptr;
     const Rescale rescale{.slope = (header.rescaleSlope == 0 ? 1 : header.rescaleSlope) * samples.scale,
                           .intercept = header.rescaleIntercept * samples.scale,
-                          .isSigned = file.Integer(dicom::PixelRepresentation, !samples.isPet) != 0,
-                          .alwaysFloat = samples.isPet};
+                          .isSigned = file.Integer(dicom::PixelRepresentation, !isPet) != 0,
+                          .alwaysFloat = isPet};
     if (!std::isfinite(std::abs(rescale.slope) * UINT16_MAX + std::abs(rescale.intercept))) return false;
 
     const std::span<const uint16_t> words = file.GreySamples();
@@ -70,7 +69,7 @@ bool AppendFrames(DicomFile& file, const Med_ImageHeader& header, const Samples&
     const int frames = std::min(samples.frames, static_cast<int>(words.size() / frameSize));
     if (frames > kMaxSlicesInFile) return false;
     for (int frame = 0; frame < frames; ++frame) {
-        list.Append(header, words.subspan(frame * frameSize, frameSize), rescale);
+        list.Append(header, words.subspan(frame * frameSize, frameSize), rescale, samples.pet);
     }
     return frames > 0;
 }
@@ -80,15 +79,6 @@ bool AppendCtSlice(DicomFile& file, SliceList& list, std::string_view marker, Lo
     if (!header) return false;
     ReadWindow(file, FieldText(header->modality) == MED_MARKER_CT ? kSoftTissueWindow : kNoWindow, *header);
     return AppendFrames(file, *header, {}, list);
-}
-
-/// Newer files give the injection only as a date and time, "YYYYMMDDHHMMSS.FFFFFF&ZZXX".
-void CompleteInjectionTime(DicomFile& file, Med_ImageHeader& header) {
-    constexpr std::size_t kDateLength = 8;
-    if (!TagText(header, MED_TAG_RadiopharmaceuticalStartTime).empty()) return;
-    std::string dateTime = file.Text(dicom::RadiopharmaceuticalStartDateTime);
-    dateTime = dateTime.substr(0, dateTime.find_first_of("+-"));
-    SetField(header.tags.entries[MED_TAG_RadiopharmaceuticalStartTime].value, dateTime.erase(0, kDateLength));
 }
 
 void LogPetRescale(DicomFile& file, const Med_ImageHeader& header) {
@@ -131,22 +121,15 @@ bool InitPET(DicomFile& file, SliceList& list) try {
     auto header = ReadHeader(file, list, MED_MARKER_PET);
     if (!header) return false;
 
-    const std::string units = file.Text(dicom::Units);
-    const std::string suvType = file.Text(dicom::SUVType);
-    const float factor = file.Number(dicom::PrivateSuvScale);
-    const bool isSuv = units == "GML" && (suvType.empty() || suvType == "BW");
-    const bool scalesToSuv =
-        units == "CNTS" && factor > 0 && FieldText(header->manufacturer) == kPrivateScaleManufacturer;
-    const float scale = scalesToSuv ? factor : 1;
-    header->tags.privateScale = isSuv || scalesToSuv;
-
+    const PetFacts facts = ReadPetFacts(file, *header);
+    const bool isSuv = facts.quantity != PetQuantity::BqPerMl && facts.quantity != PetQuantity::Unknown;
+    header->tags.privateScale = facts.quantity == PetQuantity::BodyWeightSuv;
     if (!list.Reference()) {
         SetField(header->institution, file.Text(dicom::InstitutionName));
-        ReadWindow(file, isSuv ? kSuvWindow : kActivityWindow, *header, scale);
-        CompleteInjectionTime(file, *header);
+        ReadWindow(file, isSuv ? kSuvWindow : kActivityWindow, *header, facts.scale);
         LogPetRescale(file, *header);
     }
-    return AppendFrames(file, *header, {.scale = scale, .isPet = true}, list);
+    return AppendFrames(file, *header, {.scale = facts.scale, .pet = &facts}, list);
 } catch (const std::exception&) {
     return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "src/slice_order.h"
 
@@ -62,8 +63,8 @@ void SliceList::Convert(std::span<const Word> words, const Rescale& rescale, MED
     }
 }
 
-void SliceList::Append(const Med_ImageHeader& header, std::span<const uint16_t> words,
-                       const Rescale& rescale) {
+void SliceList::Append(const Med_ImageHeader& header, std::span<const uint16_t> words, const Rescale& rescale,
+                       const PetFacts* pet) {
     MED_STRUCT_IMAGE slice{.header = header};
     if (rescale.isSigned) {
         Convert(std::span(reinterpret_cast<const int16_t*>(words.data()), words.size()), rescale, slice);
@@ -71,15 +72,24 @@ void SliceList::Append(const Med_ImageHeader& header, std::span<const uint16_t> 
         Convert(words, rescale, slice);
     }
     m_slices.push_back(slice);
+    m_pet.push_back(pet ? std::optional(*pet) : std::nullopt);
 }
 
 MED_STRUCT_SERIES SliceList::ToSeries() const {
     std::vector<const MED_STRUCT_IMAGE*> order;
-    for (const MED_STRUCT_IMAGE& slice : m_slices) order.push_back(&slice);
+    std::unordered_map<const MED_STRUCT_IMAGE*, const PetFacts*> pet;
+    for (std::size_t k = 0; k < m_slices.size(); ++k) {
+        order.push_back(&m_slices[k]);
+        if (m_pet[k]) pet.emplace(&m_slices[k], &*m_pet[k]);
+    }
     Refine(order);
+    std::vector<const PetFacts*> facts;
+    if (pet.size() == order.size()) {
+        for (const MED_STRUCT_IMAGE* slice : order) facts.push_back(pet.at(slice));
+    }
 
     const bool isFloat = std::ranges::any_of(m_slices, &MED_STRUCT_IMAGE::isFloat);
-    const MED_STRUCT_SERIES series = AllocateSeries(*Reference(), static_cast<int>(order.size()), isFloat);
+    OwnedSeries series(AllocateSeries(*Reference(), static_cast<int>(order.size()), isFloat));
     for (int k = 0; k < series.count; ++k) {
         const MED_STRUCT_IMAGE& from = *order[k];
         MED_STRUCT_IMAGE& to = series.images[k];
@@ -91,7 +101,8 @@ MED_STRUCT_SERIES SliceList::ToSeries() const {
                         static_cast<float*>(to.pixel));
         }
     }
-    return series;
+    if (!facts.empty()) UnifyPetSeries(series, facts);
+    return series.Release();
 }
 
 }  // namespace KELOLUMAREX

@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "keelbase/series_memory.h"
+#include "src/pet_activity.h"
 
 namespace KELOLUMAREX {
 
@@ -30,10 +32,12 @@ public:
     const Med_ImageHeader* Reference() const { return m_slices.empty() ? nullptr : &m_slices.front().header; }
 
     /// Adds a slice with rescaled `words`. They stay 16-bit when slope and intercept are whole numbers, the
-    /// slope is at most 1 and every value fits.
-    void Append(const Med_ImageHeader& header, std::span<const uint16_t> words, const Rescale& rescale);
+    /// slope is at most 1 and every value fits. A PET slice comes with what its file says of its samples.
+    void Append(const Med_ImageHeader& header, std::span<const uint16_t> words, const Rescale& rescale,
+                const PetFacts* pet = nullptr);
 
-    /// A copy in spatial order with one volume, which is float when any slice is. The list must not be empty.
+    /// A copy in spatial order with one volume, which is float when any slice is; a PET series in one unit
+    /// and one reference time. The list must not be empty.
     MED_STRUCT_SERIES ToSeries() const;
 
 private:
@@ -42,6 +46,7 @@ private:
     void* Allocate(std::size_t bytes);
 
     std::deque<MED_STRUCT_IMAGE> m_slices;
+    std::deque<std::optional<PetFacts>> m_pet;  ///< One for each slice.
     /// The samples lie in a few large blocks, which the system can back with huge pages.
     std::vector<std::unique_ptr<void, decltype(&FreePixels)>> m_blocks;
     std::span<std::byte> m_unused;

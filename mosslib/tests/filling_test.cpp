@@ -172,26 +172,18 @@ TEST(Pet, CountsWithAPrivateScaleBecomeSuv) {
         pet.edit = [&](DataSet& file, int) { file.Set(spoiled, "0"); };
         const OwnedSeries record = pet.Load();
         EXPECT_THAT(FirstSamples(record), ElementsAre(100, 100));
-        EXPECT_EQ(record.images[0].header.tags.privateScale, 0);
+        EXPECT_EQ(record.images[0].header.tags.privateScale, PET_SAMPLES_UNKNOWN);
     }
 }
 
 TEST(Pet, BodyWeightSuvIsNotConvertedTwice) {
-    for (const auto& [type, isSuv] : {std::pair{"", 1}, {"BW", 1}, {"LBM", 0}}) {
+    for (const char* type : {"", "BW"}) {
         Phantom pet = Storing(PetPhantom(), 3);
         pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, type).Set(kPrivateScale, 2.5);
         const OwnedSeries record = pet.Load();
         EXPECT_THAT(FirstSamples(record), ElementsAre(3));
-        EXPECT_EQ(record.images[0].header.tags.privateScale, isSuv);
+        EXPECT_EQ(record.images[0].header.tags.privateScale, PET_SAMPLES_BODY_WEIGHT_SUV);
     }
-}
-
-TEST(Pet, TheInjectionMayBeADateAndTime) {
-    Phantom pet = Small(PetPhantom());
-    pet.tags.Item(tags::RadiopharmaceuticalInformationSequence)
-        .Erase(tags::RadiopharmaceuticalStartTime)
-        .Set(tags::RadiopharmaceuticalStartDateTime, "202406151000+0200");
-    EXPECT_NEAR(PixelValueToUnit(5000, pet.LoadSeries(), KVEPixelUnitSUVbw), 1.38168, 1e-5);
 }
 
 TEST(Pet, TheFirstSliceLogsItsRescale) {

@@ -1,0 +1,190 @@
+#include "src/pet_activity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "keelbase/dicom_time.h"
+#include "keelbase/image.h"
+#include "keelbase/series_memory.h"
+#include "keelbase/tag_lookup.h"
+#include "keelbase/unit_conversion.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+/// The manufacturer whose PET in counts carries factors to body-weight SUV and to Bq/ml in private
+/// attributes.
+constexpr std::string_view kPrivateScaleManufacturer = "Philips Medical Systems";
+constexpr std::string_view kGePetCreator = "GEMS_PETD_01";
+constexpr std::size_t kDateLength = 8;
+
+std::optional<Instant> ToInstant(std::string_view date, std::string_view time) {
+    const auto seconds = SecondsOfDay(time);
+    if (!seconds) return std::nullopt;
+    return DaysOfDate(date).value_or(0) * kSecondsPerDay + *seconds;
+}
+
+/// Without its offset from UTC, "YYYYMMDDHHMMSS.FFFFFF".
+std::string LocalDateTime(std::string text) {
+    text = Trimmed(text);
+    return text.substr(0, text.find_first_of("+-"));
+}
+
+/// Seconds without a date count as undated.
+bool IsDated(Instant instant) {
+    return instant >= kSecondsPerDay;
+}
+
+PetQuantity ReadQuantity(DicomFile& file, const Med_ImageHeader& header, float& scale) {
+    const std::string units(Trimmed(file.Text(dicom::Units)));
+    const std::string type(Trimmed(file.Text(dicom::SUVType)));
+    if (units == "BQML") return PetQuantity::BqPerMl;
+    if (units == "GML" && (type.empty() || type == "BW")) return PetQuantity::BodyWeightSuv;
+    if (units == "GML" && (type == "LBM" || type == "LBMJAMES128")) return PetQuantity::LeanMassSuv;
+    if (units == "CM2ML" && (type.empty() || type == "BSA")) return PetQuantity::SurfaceSuv;
+    if (units != "CNTS" || FieldText(header.manufacturer) != kPrivateScaleManufacturer) {
+        return PetQuantity::Unknown;
+    }
+    if (const float suv = file.Number(dicom::PrivateSuvScale); suv > 0) {
+        scale = suv;
+        return PetQuantity::BodyWeightSuv;
+    }
+    if (const float activity = file.Number(dicom::PrivateActivityScale); activity > 0) {
+        scale = activity;
+        return PetQuantity::BqPerMl;
+    }
+    return PetQuantity::Unknown;
+}
+
+std::optional<double> Seconds(DicomFile& file, DicomTag milliseconds) {
+    const auto value = ParseDouble(file.Text(milliseconds));
+    return value && *value >= 0 ? std::optional(*value / 1000) : std::nullopt;
+}
+
+/// From the start of a frame of `duration` to the moment of its average activity (DICOM PS3.3 C.8.9.4.1.5).
+double MeanActivityTime(double duration, double halfLife) {
+    const double decay = std::numbers::ln2 / halfLife;
+    const double x = decay * duration;
+    return x > 0 ? std::log(x / -std::expm1(-x)) / decay : 0;
+}
+
+/// The instant to which the series' samples are, or are to be, corrected for decay.
+std::optional<Instant> ReferenceInstant(std::span<const PetFacts* const> facts) {
+    const PetFacts* earliest = nullptr;
+    for (const PetFacts* slice : facts) {
+        if (slice->acquisition && (!earliest || *slice->acquisition < *earliest->acquisition))
+            earliest = slice;
+    }
+    const PetFacts& first = *facts.front();
+    if (first.decayCorrection == "NONE") return earliest ? earliest->acquisition : std::nullopt;
+    // A series time after the acquisition is that of a later reconstruction, not of the samples.
+    if (first.series && (!earliest || *first.series <= *earliest->acquisition)) return first.series;
+    if (first.scanStart) return first.scanStart;
+    if (!earliest) return std::nullopt;
+    if (earliest->frameReference && earliest->frameDuration && earliest->halfLife > 0) {
+        const double mean = MeanActivityTime(*earliest->frameDuration, earliest->halfLife);
+        return *earliest->acquisition - (*earliest->frameReference - mean);
+    }
+    return earliest->acquisition;
+}
+
+void Scale(MED_STRUCT_IMAGE& slice, double factor) {
+    float* const samples = static_cast<float*>(slice.pixel);
+    std::ranges::transform(samples, samples + SampleCount(slice.header), samples,
+                           [=](float value) { return static_cast<float>(value * factor); });
+}
+
+void SetTag(Med_ImageHeader& header, MED_TAG entry, std::string_view text) {
+    SetField(header.tags.entries[entry].value, text);
+}
+
+/// Records in the header that its samples refer to `reference`.
+void SetReference(Med_ImageHeader& header, Instant reference) {
+    const double days = std::floor(reference / kSecondsPerDay);
+    if (IsDated(reference)) SetTag(header, MED_TAG_SeriesDate, DateText(static_cast<int>(days)));
+    SetTag(header, MED_TAG_SeriesTime, TimeText(reference - days * kSecondsPerDay));
+    SetTag(header, MED_TAG_DecayCorrection, "START");
+}
+
+PetQuantity SeriesQuantity(std::span<const PetFacts* const> facts) {
+    const PetQuantity quantity = facts.front()->quantity;
+    const auto differs = [&](const PetFacts* slice) { return slice->quantity != quantity; };
+    return std::ranges::any_of(facts, differs) ? PetQuantity::Unknown : quantity;
+}
+
+}  // namespace
+
+PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
+    PetFacts facts;
+    facts.quantity = ReadQuantity(file, header, facts.scale);
+    facts.decayCorrection = Trimmed(file.Text(dicom::DecayCorrection));
+    facts.halfLife = std::max(0.0, ParseDouble(file.Text(dicom::RadionuclideHalfLife)).value_or(0));
+
+    const std::string seriesDate = file.Text(dicom::SeriesDate);
+    const std::string acquisitionDate = file.Text(dicom::AcquisitionDate);
+    facts.series = ToInstant(seriesDate.empty() ? acquisitionDate : seriesDate, file.Text(dicom::SeriesTime));
+    facts.acquisition =
+        ToInstant(acquisitionDate.empty() ? seriesDate : acquisitionDate, file.Text(dicom::AcquisitionTime));
+    if (Trimmed(file.Text(dicom::GePetPrivateCreator)) == kGePetCreator) {
+        const std::string start = LocalDateTime(file.Text(dicom::GePetScanDateTime));
+        if (start.size() > kDateLength) {
+            facts.scanStart = ToInstant(start.substr(0, kDateLength), start.substr(kDateLength));
+        }
+    }
+    facts.frameReference = Seconds(file, dicom::FrameReferenceTime);
+    facts.frameDuration = Seconds(file, dicom::ActualFrameDuration);
+
+    const std::string injection = LocalDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime));
+    if (injection.size() > kDateLength) facts.injectionTime = injection.substr(kDateLength);
+    return facts;
+}
+
+void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> facts) {
+    const std::span<MED_STRUCT_IMAGE> slices = Slices(series);
+    if (slices.empty() || facts.size() != slices.size() || !series.isFloat) return;
+    const PetFacts& first = *facts.front();
+
+    // Every slice is activity at the reference time, or was corrected to it by the scanner.
+    const auto reference = first.decayCorrection == "ADMIN" ? std::nullopt : ReferenceInstant(facts);
+    if (first.decayCorrection == "NONE" && reference && first.halfLife > 0) {
+        for (std::size_t k = 0; k < slices.size(); ++k) {
+            if (facts[k]->acquisition) {
+                Scale(slices[k], std::exp2((*facts[k]->acquisition - *reference) / first.halfLife));
+            }
+        }
+    }
+
+    const PetQuantity quantity = SeriesQuantity(facts);
+    for (MED_STRUCT_IMAGE& slice : slices) {
+        Med_ImageHeader& header = slice.header;
+        if (reference && (reference != first.series || first.decayCorrection == "NONE")) {
+            SetReference(header, *reference);
+        }
+        if (!first.injectionTime.empty()) {
+            SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, first.injectionTime);
+        }
+        header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV
+                                   : quantity == PetQuantity::Unknown     ? PET_SAMPLES_UNKNOWN
+                                                                          : PET_SAMPLES_BQ_PER_ML;
+    }
+    if (quantity != PetQuantity::LeanMassSuv && quantity != PetQuantity::SurfaceSuv) return;
+
+    // Another normaliser's SUV goes back to Bq/ml by the factor that would take Bq/ml to it.
+    const bool isLeanMass = quantity == PetQuantity::LeanMassSuv;
+    const double ratio = CKeloImage(&slices.front())
+                             .GetRatioByUnit(isLeanMass ? UNIT_RATIO_LEAN_MASS : UNIT_RATIO_BODY_SURFACE);
+    const bool canUndo =
+        ValidatePixelUnit(&slices.front().header, isLeanMass ? KVEPixelUnitSUVlbw : KVEPixelUnitSUVbsa);
+    for (MED_STRUCT_IMAGE& slice : slices) {
+        if (!canUndo) {
+            slice.header.tags.privateScale = PET_SAMPLES_UNKNOWN;
+            continue;
+        }
+        Scale(slice, 1 / ratio);
+        slice.header.windowCenter = static_cast<float>(slice.header.windowCenter / ratio);
+        slice.header.windowWidth = static_cast<float>(slice.header.windowWidth / ratio);
+    }
+}
+
+}  // namespace KELOLUMAREX

@@ -1,0 +1,250 @@
+// What the samples of a PET mean, however the scanner stored them, read back through the unit functions.
+#include <functional>
+
+#include "keelbase/unit_conversion.h"
+#include "loading.h"
+
+namespace KELOLUMAREX {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Tag kSuvScale{0x7053, 0x1000, "DS"};
+constexpr Tag kActivityScale{0x7053, 0x1009, "DS"};
+constexpr Tag kGeCreator{0x0009, 0x0010, "LO"};
+constexpr Tag kGeScanStart{0x0009, 0x100D, "DT"};
+constexpr Tag kFrameReferenceTime{0x0054, 0x1300, "DS"};
+constexpr Tag kActualFrameDuration{0x0018, 0x1242, "IS"};
+
+// The phantom's patient: 70 kg, 1.75 m, male; 370 MBq at 10:00:00 with a half life of 6586.2 s; the series
+// at 11:00:00, holding 5000 Bq/ml. The truth follows from the DICOM formulas, not from the kit.
+constexpr double kHalfLife = 6586.2;
+constexpr double kGrams = 70'000;
+double Decayed(double seconds) {
+    return std::exp2(-seconds / kHalfLife);
+}
+/// Body-weight SUV = C [Bq/ml] x weight [g] / dose [Bq] decayed to the time C refers to.
+double BodyWeightSuv(double activity, double secondsAfterInjection) {
+    return activity * kGrams / (370e6 * Decayed(secondsAfterInjection));
+}
+const double kSuv = BodyWeightSuv(5000, 3600);  // 1.38168
+/// James's lean body mass of men, 1.10 W - 128 (W/H)², and Du Bois's body surface, in kg and m².
+const double kLeanKilograms = 1.10 * 70 - 128 * std::pow(70 / 175.0, 2);  // 56.52
+const double kSurfaceSquareMetres = 0.007184 * std::pow(70, 0.425) * std::pow(175, 0.725);
+
+/// The mean life of the activity within a frame of `duration` seconds after its start (PS3.3 C.8.9.4.1.5).
+double AverageActivityTime(double duration) {
+    const double decay = std::log(2) / kHalfLife;
+    return std::log(decay * duration / (1 - std::exp(-decay * duration))) / decay;
+}
+
+/// 4 slices in which every rescaled sample is `value`.
+Phantom Holding(double value, double slope = 1, double intercept = 0) {
+    Phantom pet = Small(PetPhantom(), 4);
+    pet.isSigned = false;
+    pet.slope = slope;
+    pet.intercept = intercept;
+    pet.value = [=](const Voxel&) { return value; };
+    return pet;
+}
+
+DataSet& Injection(Phantom& pet) {
+    return pet.tags.Item(tags::RadiopharmaceuticalInformationSequence);
+}
+
+Phantom Philips(Phantom pet) {
+    pet.tags.Set(tags::Manufacturer, "Philips Medical Systems").Set(tags::Units, "CNTS");
+    return pet;
+}
+
+struct Storage {
+    const char* name;
+    std::function<Phantom()> make;
+    double suv = kSuv;
+};
+
+TEST(PetUnits, EveryWayOfStoringTheActivityReadsTheSameSuv) {
+    // Samples of other SUVs are chosen to be exact in 16 bits; the SUV they mean follows by the ratio of
+    // the body measures, since each SUV is C x measure / decayed dose.
+    constexpr double kLeanSuv = 1.11561, kSurfaceSuv = 0.364793;
+    const Storage storages[] = {
+        {"Bq/ml",
+         [] {
+             Phantom pet = Holding(5000);
+             Injection(pet).Set(tags::RadiopharmaceuticalStartDateTime, "20240615100000");
+             return pet;
+         }},
+        {"body-weight SUV",
+         [] {
+             Phantom pet = Holding(1.38168, 1e-5, 1);
+             pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "BW");
+             return pet;
+         },
+         1.38168},
+        {"lean-mass SUV",
+         [] {
+             Phantom pet = Holding(kLeanSuv, 1e-5, 1);
+             pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "LBMJAMES128");
+             return pet;
+         },
+         kLeanSuv * 70 / kLeanKilograms},
+        {"surface SUV",
+         [] {
+             Phantom pet = Holding(kSurfaceSuv, 1e-6, 0.3);
+             pet.tags.Set(tags::Units, "CM2ML").Set(tags::SUVType, "BSA");
+             return pet;
+         },
+         kSurfaceSuv * kGrams / (kSurfaceSquareMetres * 10'000)},
+        {"counts with an SUV factor",
+         [] {
+             Phantom pet = Philips(Holding(10'000));
+             pet.tags.Set(kSuvScale, 1.38168e-4);
+             return pet;
+         },
+         1.38168},
+        {"counts with an activity factor",
+         [] {
+             Phantom pet = Philips(Holding(10'000));
+             pet.tags.Set(kActivityScale, 0.5);
+             return pet;
+         }},
+        // Reconstructed at 11:30: the frame started at 11:02:30 and its samples refer to the time 450 s
+        // before the moment of its average activity.
+        {"a later series time",
+         [] {
+             Phantom pet = Holding(5000);
+             pet.tags.Set(tags::SeriesTime, "113000")
+                 .Set(tags::AcquisitionTime, "110230")
+                 .Set(kFrameReferenceTime, 450'000)
+                 .Set(kActualFrameDuration, 603'000);
+             return pet;
+         },
+         BodyWeightSuv(5000, 3750 - (450 - AverageActivityTime(603)))},
+        {"the scanner's own start time",
+         [] {
+             Phantom pet = Holding(5000);
+             pet.tags.Set(tags::SeriesTime, "113000")
+                 .Set(tags::AcquisitionTime, "110230")
+                 .Set(kFrameReferenceTime, 450'000)
+                 .Set(kActualFrameDuration, 603'000)
+                 .Set(kGeCreator, "GEMS_PETD_01")
+                 .Set(kGeScanStart, "20240615110000.00");
+             return pet;
+         }},
+        // Without decay correction each slice holds the activity at its own acquisition, 5 minutes apart.
+        {"no decay correction",
+         [] {
+             Phantom pet = Holding(5000, 0.1);  // fine enough steps for the decayed samples
+             pet.tags.Set(tags::DecayCorrection, "NONE").Set(tags::SeriesTime, "105000");
+             pet.value = [](const Voxel& v) { return v.k < 2 ? 5000 * Decayed(300) : 5000; };
+             pet.edit = [](DataSet& file, int k) {
+                 file.Set(tags::AcquisitionTime, k < 2 ? "110500" : "110000");
+             };
+             pet.stackDirection = Vec3{0, 0, -1};  // the later slices are read first
+             return pet;
+         }},
+        {"a dose in MBq",
+         [] {
+             Phantom pet = Holding(5000);
+             Injection(pet).Set(tags::RadionuclideTotalDose, 370);
+             return pet;
+         }},
+        {"the injection's date and time alone",
+         [] {
+             Phantom pet = Holding(5000);
+             Injection(pet)
+                 .Erase(tags::RadiopharmaceuticalStartTime)
+                 .Set(tags::RadiopharmaceuticalStartDateTime, "20240615100000.000000+0200");
+             return pet;
+         }},
+        {"the injection's time alone", [] { return Holding(5000); }},
+        {"an injection before midnight",
+         [] {
+             Phantom pet = Holding(5000);
+             Injection(pet).Set(tags::RadiopharmaceuticalStartTime, "233000");
+             pet.tags.Set(tags::SeriesDate, "20240616")
+                 .Set(tags::AcquisitionDate, "20240616")
+                 .Set(tags::SeriesTime, "003000")
+                 .Set(tags::AcquisitionTime, "003000");
+             return pet;
+         }},
+    };
+    for (const Storage& storage : storages) {
+        const OwnedSeries record = storage.make().Load();
+        CKeloSeries series;
+        ASSERT_EQ(series.Load(&record, false), 0) << storage.name;
+        EXPECT_TRUE(ValidatePixelUnit(&record.images[0].header, KVEPixelUnitSUVbw)) << storage.name;
+        for (const MED_STRUCT_IMAGE& slice : Slices(record)) {
+            EXPECT_NEAR(PixelValueToUnit(SampleAt(slice), &series, KVEPixelUnitSUVbw), storage.suv, 1e-5)
+                << storage.name;
+        }
+    }
+    EXPECT_NEAR(kSuv, 1.38168, 1e-5);
+}
+
+TEST(PetUnits, SamplesOfUnknownMeaningAreNeverConverted) {
+    const std::pair<const char*, std::function<void(Phantom&)>> unknowns[] = {
+        {"ideal body weight",
+         [](Phantom& pet) { pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "IBW"); }},
+        {"other units", [](Phantom& pet) { pet.tags.Set(tags::Units, "PROPCNTS"); }},
+        {"no units", [](Phantom& pet) { pet.tags.Erase(tags::Units); }},
+        {"counts of another maker",
+         [](Phantom& pet) { pet.tags.Set(tags::Units, "CNTS").Set(kSuvScale, 2); }},
+        {"a lean mass without height",
+         [](Phantom& pet) {
+             pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "LBM").Set(tags::PatientSize, "");
+         }},
+        {"a lean mass without sex",
+         [](Phantom& pet) {
+             pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "LBM").Set(tags::PatientSex, "O");
+         }},
+        {"a surface without dose",
+         [](Phantom& pet) {
+             pet.tags.Set(tags::Units, "CM2ML");
+             Injection(pet).Erase(tags::RadionuclideTotalDose);
+         }},
+        {"slices in two units",
+         [](Phantom& pet) {
+             pet.edit = [](DataSet& file, int k) { file.Set(tags::Units, k ? "BQML" : "GML"); };
+         }},
+    };
+    for (const auto& [name, store] : unknowns) {
+        Phantom pet = Holding(3);
+        store(pet);
+        const OwnedSeries record = pet.Load();
+        EXPECT_EQ(record.images[0].header.tags.privateScale, PET_SAMPLES_UNKNOWN) << name;
+        EXPECT_THAT(FirstSamples(record), ElementsAre(3, 3, 3, 3)) << name;
+        for (int unit = KVEPixelUnitKBqcc; unit <= KVEPixelUnitSUVbsa; ++unit) {
+            EXPECT_FALSE(ValidatePixelUnit(&record.images[0].header, unit)) << name << " in unit " << unit;
+        }
+        EXPECT_TRUE(ValidatePixelUnit(&record.images[0].header, KVEPixelUnitBase));
+    }
+}
+
+TEST(PetUnits, EachUnitNeedsWhatItsFactorNeeds) {
+    const auto valid = [](Phantom pet) {
+        const OwnedSeries record = pet.Load();
+        std::string units;
+        for (int unit = 0; unit < 6; ++unit) {
+            if (ValidatePixelUnit(&record.images[0].header, unit)) units += std::to_string(unit);
+        }
+        return units;
+    };
+    Phantom activity = Holding(5000), suv = Holding(1);
+    suv.tags.Set(tags::Units, "GML");
+    EXPECT_EQ(valid(activity), "012345");
+    EXPECT_EQ(valid(suv), "012345");
+    for (Phantom* pet : {&activity, &suv}) pet->tags.Set(tags::PatientSize, "");
+    EXPECT_EQ(valid(activity), "0123");
+    EXPECT_EQ(valid(suv), "0123");
+    for (Phantom* pet : {&activity, &suv}) pet->tags.Set(tags::PatientWeight, "");
+    EXPECT_EQ(valid(activity), "012");  // no SUV without weight
+    EXPECT_EQ(valid(suv), "03");        // SUV samples stay SUV, but are no activity without weight
+    for (Phantom* pet : {&activity, &suv}) pet->tags.Set(tags::PatientWeight, 70);
+    for (Phantom* pet : {&activity, &suv}) Injection(*pet).Set(tags::RadionuclideTotalDose, "");
+    EXPECT_EQ(valid(activity), "012");
+    EXPECT_EQ(valid(suv), "03");
+}
+
+}  // namespace
+}  // namespace KELOLUMAREX
