@@ -30,6 +30,7 @@ constexpr DicomTag PatientBirthDate{0x0010, 0x0030};
 constexpr DicomTag PatientSex{0x0010, 0x0040};
 constexpr DicomTag PatientAge{0x0010, 0x1010};
 constexpr DicomTag PatientWeight{0x0010, 0x1030};
+constexpr DicomTag SpacingBetweenSlices{0x0018, 0x0088};
 constexpr DicomTag RadionuclideHalfLife{0x0018, 0x1075};
 constexpr DicomTag ActualFrameDuration{0x0018, 0x1242};
 constexpr DicomTag RadiopharmaceuticalStartDateTime{0x0018, 0x1078};

@@ -6,6 +6,7 @@
 #include "keelbase/number_text.h"
 #include "keelbase/object.h"
 #include "keelbase/tag_lookup.h"
+#include "keelbase/vec3.h"
 #include "src/header_fields.h"
 #include "src/pet_activity.h"
 
@@ -54,9 +55,10 @@ struct Samples {
     int frames = 1;   ///< At most this many: the pixel data may hold fewer.
     float scale = 1;  ///< Applied on top of slope and intercept.
     const PetFacts* pet = nullptr;
+    double frameSpacing = 0;  ///< Millimetres from frame to frame along the normal; 0 when they coincide.
 };
 
-bool AppendFrames(DicomFile& file, const Med_ImageHeader& header, const Samples& samples, SliceList& list) {
+bool AppendFrames(DicomFile& file, Med_ImageHeader header, const Samples& samples, SliceList& list) {
     const bool isPet = samples.pet != nullptr;
     const Rescale rescale{.slope = (header.rescaleSlope == 0 ? 1 : header.rescaleSlope) * samples.scale,
                           .intercept = header.rescaleIntercept * samples.scale,
@@ -68,7 +70,12 @@ bool AppendFrames(DicomFile& file, const Med_ImageHeader& header, const Samples&
     const std::size_t frameSize = SampleCount(header);
     const int frames = std::min(samples.frames, static_cast<int>(words.size() / frameSize));
     if (frames > kMaxSlicesInFile) return false;
+    const Vec3 first = Vec3::From(header.position);
+    const Vec3 step = Normalized(Cross(Vec3::From(header.orientation), Vec3::From(header.orientation + 3))) *
+                      samples.frameSpacing;
+    if (!IsFinite(first + step * frames)) return false;
     for (int frame = 0; frame < frames; ++frame) {
+        (first + step * frame).CopyTo(header.position);
         list.Append(header, words.subspan(frame * frameSize, frameSize), rescale, samples.pet);
     }
     return frames > 0;
@@ -111,7 +118,11 @@ bool InitNM(DicomFile& file, SliceList& list) try {
         const float width = file.Integer(dicom::LargestImagePixelValue) * 0.25f;
         ReadWindow(file, {width / 2, width}, *header);
     }
-    return AppendFrames(file, *header, {.frames = file.Integer(dicom::NumberOfFrames, 1)}, list);
+    // The frames of a tomogram are its slices, Spacing Between Slices apart along the normal; those of a
+    // planar, dynamic or gated image all lie in one plane.
+    const double spacing = ParseDouble(file.Text(dicom::SpacingBetweenSlices)).value_or(0);
+    return AppendFrames(file, *header,
+                        {.frames = file.Integer(dicom::NumberOfFrames, 1), .frameSpacing = spacing}, list);
 } catch (const std::exception&) {
     CKeloObject::Log("CImageConvertor::InitNM catched!");
     return false;

@@ -81,10 +81,45 @@ TEST(Order, RepeatedPositionsFallBackToInstanceNumbers) {
     }
 }
 
-TEST(Order, NmFramesShareTheirPositionAndComeOutReversed) {
-    const OwnedSeries nm = Small(NmPhantom()).Load();
-    EXPECT_THAT(FirstSamples(nm), ElementsAre(100, 50, 0));
-    EXPECT_THAT(Vec3::From(nm.images[2].header.position), IsNear({-29, 0, 22}));
+TEST(Order, NmTomogramFramesLieSpacingBetweenSlicesApartAndAscend) {
+    // DICOM puts frame f of a tomogram at Image Position + f x Spacing Between Slices x (row x column). The
+    // phantom's frames lie there when its stack runs along that normal by the spacing's sign.
+    const Vec3 tilt = Normalized({1, 2, 3});
+    const std::pair<Vec3, Vec3> planes[] = {{{1, 0, 0}, {0, 1, 0}},
+                                            {Rotated({1, 0, 0}, tilt, 0.7), Rotated({0, 1, 0}, tilt, 0.7)}};
+    for (const auto& [row, column] : planes) {
+        for (const double spacing : {5.0, -5.0}) {
+            Phantom nm = Small(NmPhantom(), 5);
+            nm.rowDirection = row;
+            nm.columnDirection = column;
+            nm.spacing.z = std::abs(spacing);
+            nm.stackDirection = Cross(row, column) * (spacing > 0 ? 1 : -1);
+            nm.tags.Set(tags::SpacingBetweenSlices, spacing);
+            const SeriesRef series = nm.LoadSeries();
+            ASSERT_TRUE(series);
+            for (int frame = 0; frame < 5; ++frame) {  // frame f holds 50 f
+                double point[3];
+                WorldPointOf(*series, 50 * frame).CopyTo(point);
+                MapFromPlaneAxes(series, point, point);
+                EXPECT_THAT(Vec3::From(point), IsNear(nm.PatientPoint(0, 0, frame), 1e-3)) << spacing;
+            }
+            const OwnedSeries record = nm.Load();
+            EXPECT_THAT(FirstSamples(record),
+                        spacing > 0 ? ElementsAre(0, 50, 100, 150, 200) : ElementsAre(200, 150, 100, 50, 0));
+            EXPECT_NEAR(series->GetSpacing().z, 5, 1e-4);
+        }
+    }
+}
+
+TEST(Order, PlanarNmFramesShareTheirPositionAndComeOutReversed) {
+    for (const char* spacing : {"", "0"}) {
+        Phantom nm = Small(NmPhantom(), 2);
+        nm.tags.Set(tags::SpacingBetweenSlices, spacing);
+        const OwnedSeries record = nm.Load();
+        EXPECT_THAT(FirstSamples(record), ElementsAre(50, 0));
+        EXPECT_EQ(Vec3::From(record.images[0].header.position), Vec3::From(record.images[1].header.position));
+        EXPECT_THAT(Vec3::From(record.images[1].header.position), IsNear({-29, 0, 22}));
+    }
 }
 
 }  // namespace
