@@ -131,6 +131,23 @@ TEST_F(DynamicPETGroups, ARequestWithoutAnAnswerNeverLeavesStalePoints) {
     EXPECT_THAT(data, FieldsAre(0, 0, StrEq("ROI0"), kGreen, nullptr));
 }
 
+TEST_F(DynamicPETGroups, AMemberThatHoldsNoPixelCentreGivesNoPointAndOneThatHoldsOneGivesIt) {
+    GiveStudy();
+    KV_SetPlotType(view, KVEDynamicPETLocation);
+    KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
+    // Four pixels to a voxel: these three pixels by three hold one voxel's centre, and those one pixel
+    // further none.
+    DragOut(KVEROIRect, In(0, 41, 41), In(0, 44, 44));
+    KV_ROIPropagate(view, true);
+    EXPECT_THAT(Curve(&Value::mean, 0), Is({0.1, 1.1, 2.1, 3.1, 4.1, 5.1}));
+    EXPECT_THAT(Curve(&Value::sum, 0), Is({0.1, 1.1, 2.1, 3.1, 4.1, 5.1}));
+    EXPECT_THAT(Curve(&Value::stdDev, 0), Each(0));
+    KV_RemoveAllROI(view);
+    DragOut(KVEROIRect, In(0, 42, 42), In(0, 45, 45));
+    KV_ROIPropagate(view, true);
+    EXPECT_THAT(Curve(&Value::mean, 1), IsEmpty());
+}
+
 TEST_F(DynamicPETGroups, AnROIThatEnclosesNothingEndsThePropagation) {
     GiveStudy();
     DragOut(KVEROIRect, {20, 130}, {60, 170});

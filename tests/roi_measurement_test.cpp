@@ -1,4 +1,9 @@
 // The numbers in the captions of 2-D ROIs, drawn with the mouse through the flat interface.
+#include <random>
+#include <regex>
+
+#include "annotation/roi_manager.h"
+#include "annotation/roi_measurement.h"
 #include "glasspane/opens_view.h"
 #include "roi_fixture.h"
 #include "views/view_multi.h"
@@ -38,6 +43,111 @@ TEST_F(ROIMeasuring, ARectangleReadsTheSameHoweverThePatientLiesAndTheViewIsSet)
             KV_RemoveAllROI(view);
         }
     }
+}
+
+/// The standard grid coarsened to 4 mm pixels, in which a value tells its pixel apart.
+Phantom CoarsePhantom() {
+    Phantom ct = CtPhantom();
+    ct.columns = 40;
+    ct.rows = 30;
+    ct.slices = 3;
+    ct.spacing = {4, 4, 4};
+    ct.CenterOn({});
+    ct.value = [](const Voxel& v) { return (37 * v.i + 101 * v.j) % 1000; };
+    return ct;
+}
+
+/// A number of the caption after `label`, or NaN where there is none.
+double Figure(const std::string& caption, const std::string& label) {
+    std::smatch match;
+    const std::regex number(label + ": (-?[0-9]+\\.[0-9]+)");
+    return std::regex_search(caption, match, number) ? std::stod(match[1]) : NAN;
+}
+
+TEST_F(ROIMeasuring, AnAreaMeasuresThePixelsWhoseCentresLieInsideItsOutline) {
+    const Phantom ct = CoarsePhantom();
+    Start(ct);
+    const CKeloSeries& series = *view.Object().GetSeries();
+    const mv_math::Matrix toIndex = series.GetImageInScanner().Inverse();
+    std::mt19937 random(2);
+    std::uniform_real_distribution<double> column(-1, ct.columns), row(-1, ct.rows), radius(0.5, 6);
+    for (int round = 0; round < 30; ++round) {
+        KV_RemoveAllROI(view);
+        if (round % 2) {
+            const double i = column(random), j = row(random);
+            DragOut(KVEROICircle, At(i, j), At(i + radius(random), j));
+        } else {
+            std::vector<Point> corners(3 + round % 5);
+            for (Point& corner : corners) corner = At(column(random), row(random));
+            ClickOut(KVEROIPolygonClosed, corners);
+        }
+        // The outline as the view draws it, in continuous pixel indices.
+        const std::vector<double> ring =
+            OutlineOf(*CROIManager::GetInstance()->GetAllROIs().at(0), *Pane().GetViewAgency());
+        std::vector<Vec3> outline;
+        for (std::size_t n = 0; n + 2 < ring.size(); n += 3) {
+            const Vec3 index = toIndex.TransformPoint({ring[n], ring[n + 1], ring[n + 2]});
+            outline.push_back({index.x / ct.spacing.x, index.y / ct.spacing.y});
+        }
+        // Even-odd along growing columns: in on a left or top edge, out on a right or bottom one.
+        double sum = 0, count = 0, low = INFINITY, high = -INFINITY;
+        for (int j = 0; j < ct.rows; ++j) {
+            for (int i = 0; i < ct.columns; ++i) {
+                bool inside = false;
+                for (std::size_t n = 0, last = outline.size() - 1; n < outline.size(); last = n++) {
+                    const Vec3 a = outline[n], b = outline[last];
+                    if ((a.y > j) != (b.y > j) && a.x + (j - a.y) * (b.x - a.x) / (b.y - a.y) > i)
+                        inside = !inside;
+                }
+                if (!inside) continue;
+                const double value = ct.value({i, j, 0, {}});
+                sum += value;
+                ++count;
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+        const std::vector<std::string> captions = view.Captions();
+        ASSERT_THAT(captions, SizeIs(1)) << round;
+        if (count == 0) {
+            EXPECT_THAT(captions[0], testing::StartsWith("Area:")) << round;
+            continue;
+        }
+        EXPECT_EQ(Figure(captions[0], "Sum"), sum) << round << " " << captions[0];
+        EXPECT_NEAR(Figure(captions[0], "Mean"), sum / count, 0.005 + 1e-9) << round << " " << captions[0];
+        EXPECT_EQ(Figure(captions[0], "Min"), low) << round;
+        EXPECT_EQ(Figure(captions[0], "Max"), high) << round;
+    }
+}
+
+TEST_F(ROIMeasuring, AnAreaOfOnePixelShowsItsValueAndOneOfNoneShowsNoValues) {
+    Start(CoarsePhantom());
+    // Pixel (10, 12) holds 37 x 10 + 101 x 12 - 1000 = 582.
+    DragOut(KVEROIRect, At(9.7, 11.8), At(10.3, 12.2));
+    DragOut(KVEROIRect, At(20.2, 5.2), At(20.8, 5.8));
+    EXPECT_THAT(view.Captions(),
+                ElementsAre(AllOf(testing::StartsWith("StdDev: 0.00 (Hu) Mean: 582.00 (Hu) "
+                                                      "Sum: 582.00 (Hu)\n"
+                                                      "Min: 582.00 (Hu) Max: 582.00 (Hu)\n")),
+                            testing::StartsWith("Area: 0.0 cm2")));
+}
+
+TEST_F(ROIMeasuring, AFusedImageThatHasNoPixelInsideShowsNoValuesForIt) {
+    Phantom pet = PetPhantom();
+    pet.spacing = {4, 4, 4};
+    pet.origin = {-30, -30, 0};
+    Start();
+    KV_SetFusionSeries(view, Load(pet));
+    KV_SetSliceIndex(view, 4);
+    // Between the PET centres at x -14 and -10 and y -18 and -14, over four CT centres; then over one PET
+    // centre.
+    DragOut(KVEROIRect, At(18.6, 6.6), At(20.4, 8.4));
+    EXPECT_THAT(view.Captions(), ElementsAre(AllOf(HasMean("419.50 (Hu)"), Not(HasSubstr("g/ml")))));
+    KV_RemoveAllROI(view);
+    DragOut(KVEROIRect, At(16.5, 4.5), At(19.5, 7.5));
+    EXPECT_THAT(
+        view.Captions(),
+        ElementsAre(HasSubstr("StdDev: 0.00 (g/ml) Mean: 1.38 (g/ml)\nMin: 1.38 (g/ml) Max: 1.38 (g/ml)\n")));
 }
 
 TEST_F(ROIMeasuring, ACircleAndAnEllipseKeepGrowingFromTheirFirstThreePixels) {

@@ -6,8 +6,11 @@
 
 namespace KELOLUMAREX {
 
-bool Summarize(std::span<const float> values, ROIInfo& info) {
-    if (values.size() < 2) return false;
+void Summarize(std::span<const float> values, ROIInfo& info) {
+    if (values.empty()) {
+        info.minValue = info.maxValue = info.meanValue = info.stdDev = info.sum = NAN;
+        return;
+    }
     const auto [low, high] = std::ranges::minmax(values);
     info.minValue = low;
     info.maxValue = high;
@@ -15,8 +18,7 @@ bool Summarize(std::span<const float> values, ROIInfo& info) {
     info.meanValue = info.sum / values.size();
     double squares = 0;
     for (const float value : values) squares += (value - info.meanValue) * (value - info.meanValue);
-    info.stdDev = std::sqrt(squares / (values.size() - 1));
-    return true;
+    info.stdDev = values.size() > 1 ? std::sqrt(squares / (values.size() - 1)) : 0;
 }
 
 }  // namespace KELOLUMAREX

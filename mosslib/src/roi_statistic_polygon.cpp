@@ -13,8 +13,18 @@ using mv_math::Matrix;
 
 constexpr KMath kMath;
 
-/// The columns at which the edges cross a row, ascending. The pixels from an even crossing up to, but not
-/// including, the next are inside: the rule of `KMath::PointInPolygon2D`, a row at a time.
+/// A continuous index this close to a whole one is that pixel's centre, missed only by the arithmetic of the
+/// projection; the rule for centres on an edge needs to see it there, so that tiles share their edge pixels.
+constexpr double kOnCentre = 1e-6;
+
+double Snapped(double index) {
+    const double whole = std::round(index);
+    return std::abs(index - whole) < kOnCentre ? whole : index;
+}
+
+/// The columns at which the edges cross a row, ascending. The centres from an even crossing up to, but not
+/// including, the next are inside: the rule of `KMath::PointInPolygon2D`, a row at a time. So a centre on a
+/// left or top edge is inside, and one on a right or bottom edge is not.
 std::vector<double> Crossings(std::span<const Vec3> corners, int row) {
     std::vector<double> columns;
     Vec3 b = corners.back();
@@ -26,11 +36,11 @@ std::vector<double> Crossings(std::span<const Vec3> corners, int row) {
     return columns;
 }
 
-/// `corners` are whole pixel indices.
+/// The samples whose centres lie inside a polygon of continuous indices, on which a whole index is a centre.
 std::vector<float> SamplesInside(const Image2D& image, std::span<const Vec3> corners) {
     const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec3::y);
     std::vector<float> values;
-    for (int j = std::max(ClampedCast(top.y), 0); j < std::min(ClampedCast(bottom.y), image.height); ++j) {
+    for (int j = std::max(ClampedCeil(top.y), 0); j < std::min(ClampedCeil(bottom.y), image.height); ++j) {
         const float* row = static_cast<const float*>(image.data) + std::ptrdiff_t{j} * image.width;
         const auto pixelAt = [&](double column) {
             return row + std::clamp(ClampedCeil(column), 0, image.width);
@@ -69,13 +79,14 @@ bool CROIStatistic::GetPolygonROIInfo(const Image2D* image, int32_t count, const
         getIndex(points + 3 * n, image, index.x, index.y);
         low = Min(low, index);
         high = Max(high, index);
-        corners.push_back({1.0 * ClampedCast(index.x + 0.5), 1.0 * ClampedCast(index.y + 0.5)});
+        corners.push_back({Snapped(index.x), Snapped(index.y)});
         info.perimeter += kMath.DistancePnt2Pnt(points + 3 * n, points + 3 * ((n + 1) % count));
     }
     info.extentX = (high.x - low.x) * image->spacing[0];
     info.extentY = (high.y - low.y) * image->spacing[1];
     info.area = kMath.ComputeArea(count, points, nullptr);
-    if (image->data && image->width > 0) Summarize(SamplesInside(*image, corners), info);
+    if (!image->data) return true;
+    Summarize(image->width > 0 ? SamplesInside(*image, corners) : std::vector<float>(), info);
     return true;
 }
 

@@ -93,7 +93,9 @@ ROIInfo Measure(const Grid& grid, Vec3 center, double limit, Contains contains) 
         if (contains(position)) values.push_back(value);
     });
     ROIInfo info;
-    if (Summarize(values, info)) info.area = grid.VoxelVolume() * values.size();
+    if (values.size() < 2) return info;  // Too few for a solid's statistics: all zero.
+    Summarize(values, info);
+    info.area = grid.VoxelVolume() * values.size();
     return info;
 }
 

@@ -11,8 +11,10 @@ namespace {
 
 using mv_math::Matrix;
 using support::IsNear;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::IsNan;
 using Point = std::array<double, 3>;
 
 constexpr int kSide = 41;
@@ -141,23 +143,78 @@ TEST_F(Statistic, APolygonHasItsLeftAndTopEdgesOnly) {
     EXPECT_NEAR(Polygon({{0, 0}, {8, 0}, {8, 4}, {4, 1}, {0, 4}}).area, 10, 1e-9);
 }
 
-TEST_F(Statistic, APolygonsSamplesAreThoseThePointTestAccepts) {
+/// Even-odd, by a ray towards growing columns: a point on a left or top edge is inside, on a right or bottom
+/// one not.
+bool EvenOdd(Vec3 point, const std::vector<Vec3>& ring) {
+    bool inside = false;
+    for (std::size_t n = 0, last = ring.size() - 1; n < ring.size(); last = n++) {
+        const Vec3 a = ring[n], b = ring[last];
+        if ((a.y > point.y) == (b.y > point.y)) continue;
+        const double crossing = a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y);
+        if (crossing > point.x) inside = !inside;
+    }
+    return inside;
+}
+
+TEST_F(Statistic, AnAreaMeasuresTheSamplesWhoseCentresLieInsideItsOutline) {
+    // On 4 mm pixels the outlines start anywhere, as the mouse draws them; circles are rings of a degree's
+    // steps.
+    std::ranges::fill(volume.spacing, 4);
+    std::ranges::fill(slice.spacing, 4);
     Fill([](Vec3 index) { return index.x + 100 * index.y; });
-    std::mt19937 random(1);
-    for (int round = 0; round < 20; ++round) {
-        std::vector<Vec3> corners(7);
-        std::vector<double> flat;
-        for (Vec3& corner : corners) {
-            corner = {1.0 * (random() % 50), 1.0 * (random() % 50)};
-            flat.insert(flat.end(), {corner.x, corner.y});
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> anywhere(-2, kSide + 1), size(0.3, 12);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Vec3> ring;
+        if (round % 2) {
+            const Vec3 centre{anywhere(random), anywhere(random)};
+            const double radius = size(random);
+            for (int degree = 0; degree < 360; ++degree) {
+                const double angle = degree * std::numbers::pi / 180;
+                ring.push_back(centre + Vec3{std::cos(angle), std::sin(angle)} * radius);
+            }
+        } else {
+            for (int corner = 0; corner < 3 + round % 6; ++corner)
+                ring.push_back({anywhere(random), anywhere(random)});
         }
         double sum = 0;
+        int count = 0;
         for (int n = 0; n < kSide * kSide; ++n) {
-            const double pixel[] = {1.0 * (n % kSide), 1.0 * (n / kSide)};
-            sum += values[n] * KMath().PointInPolygon2D(pixel, 7, flat.data());
+            if (!EvenOdd({1.0 * (n % kSide), 1.0 * (n / kSide)}, ring)) continue;
+            sum += values[n];
+            ++count;
         }
-        EXPECT_EQ(Polygon(corners).sum, sum);
+        const ROIInfo info = Polygon(ring);
+        if (count == 0) {
+            EXPECT_TRUE(std::isnan(info.meanValue) && std::isnan(info.sum)) << round;
+        } else {
+            EXPECT_EQ(info.sum, sum) << round;
+            EXPECT_EQ(info.meanValue, sum / count) << round;
+        }
     }
+}
+
+TEST_F(Statistic, TilesShareTheCentresOnTheirEdgesOut) {
+    Fill([](Vec3 index) { return index.x + 100 * index.y; });
+    const double whole = Polygon({{5, 5}, {25, 5}, {25, 25}, {5, 25}}).sum;
+    const double quarters = Polygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}}).sum +
+                            Polygon({{15, 5}, {25, 5}, {25, 15}, {15, 15}}).sum +
+                            Polygon({{5, 15}, {15, 15}, {15, 25}, {5, 25}}).sum +
+                            Polygon({{15, 15}, {25, 15}, {25, 25}, {15, 25}}).sum;
+    const double halves = Polygon({{5, 5}, {25, 5}, {25, 25}}).sum + Polygon({{5, 5}, {25, 25}, {5, 25}}).sum;
+    EXPECT_EQ(quarters, whole);
+    EXPECT_EQ(halves, whole);
+}
+
+TEST_F(Statistic, OneSampleIsItsOwnStatisticsAndNoneGivesNone) {
+    Fill([](Vec3 index) { return index.x + 100 * index.y; });
+    const auto near = [](double value) { return testing::DoubleNear(value, 1e-9); };
+    EXPECT_THAT(Polygon({{9.6, 9.6}, {10.5, 9.7}, {10.1, 10.4}}),
+                FieldsAre(1010, 1010, 1010, 0, 1010, near(0.335), _, near(0.9), near(0.8)));
+
+    const ROIInfo between = Polygon({{10.2, 10.2}, {10.8, 10.2}, {10.8, 10.8}, {10.2, 10.8}});
+    EXPECT_THAT(between, FieldsAre(IsNan(), IsNan(), IsNan(), IsNan(), IsNan(), near(0.36), near(2.4),
+                                   near(0.6), near(0.6)));
 }
 
 TEST_F(Statistic, APixelTouchesAPolygonWithAnyCorner) {

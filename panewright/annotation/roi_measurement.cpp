@@ -31,7 +31,8 @@ std::string FormatValue(double value, ValueScale scale) {
 }
 
 bool HasSignal(const ROIInfo& info) {
-    return std::max({std::abs(info.sum), std::abs(info.meanValue), std::abs(info.maxValue)}) > kNoSignal;
+    return HasSamples(info) &&
+           std::max({std::abs(info.sum), std::abs(info.meanValue), std::abs(info.maxValue)}) > kNoSignal;
 }
 
 std::string UnitSuffix(ValueScale scale) {
@@ -83,6 +84,10 @@ ROIInfo MeasureRing(const Image2D& image, const std::vector<double>& ring) {
     return info;
 }
 
+bool HasSamples(const ROIInfo& ring) {
+    return !std::isnan(ring.meanValue);
+}
+
 std::string CutNumber(double value, int decimals) {
     const std::string text = FormatFixed(value);
     const std::size_t point = text.find('.');
@@ -120,7 +125,8 @@ std::string FormatStatistics(const RegionValues& image, const std::optional<Regi
     const ROIInfo& info = image.info;
     std::string text;
     if (HasSignal(info)) {
-        text = FormatValueLines(image) + (fusion ? FormatValueLines(*fusion) : "");
+        text =
+            FormatValueLines(image) + (fusion && HasSamples(fusion->info) ? FormatValueLines(*fusion) : "");
     }
     return text + "Area: " + CutNumber(info.area / 100, 1) +
            " cm2 Length: " + CutNumber(info.perimeter / 10, 1) + " cm (W:" + CutNumber(info.extentX / 10, 1) +

@@ -14,8 +14,11 @@ namespace KELOLUMAREX {
 /// view's, and empty unless the bridge's pane draws the shape.
 std::vector<double> OutlineOf(const KELOGEOMETRY::CROIBaseObject& area, CViewAgency& agency);
 
-/// The ring is projected onto the image.
+/// The ring is projected onto the image, and the samples whose centres lie inside it are measured.
 ROIInfo MeasureRing(const Image2D& image, const std::vector<double>& ring);
+
+/// Whether a ring held any sample; one that held none has no statistics, which is not the same as zeros.
+bool HasSamples(const ROIInfo& ring);
 
 /// `value` printed with six decimals and then cut, not rounded, after `decimals` of them.
 std::string CutNumber(double value, int decimals);
@@ -43,8 +46,9 @@ struct RegionValues {
     ValueScale scale;
 };
 
-/// Two lines of values for the image, two for the fusion image if there is one, and a line of geometry. An
-/// image region whose sum, mean and maximum are all zero gives the last line alone.
+/// Two lines of values for the image, two for the fusion image if the region holds any of its samples, and a
+/// line of geometry. An image region without samples, or whose sum, mean and maximum are all zero, gives the
+/// last line alone.
 std::string FormatStatistics(const RegionValues& image, const std::optional<RegionValues>& fusion);
 
 /// The voxels whose centres lie in the solid. The cost goes with the solid's size, not the series'.

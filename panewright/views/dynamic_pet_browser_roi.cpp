@@ -131,12 +131,14 @@ void CKeloDynamicPETBrowser::GetDynamicPETROIStatisticsData(const KVS_Status_Dyn
     m_curve = std::make_unique<KVS_ROIStatisticsValue[]>(keys.size());
     data.values = m_curve.get();
     for (const ImageKey key : keys) {
+        const MED_STRUCT_IMAGE& image = *m_study.Image(key);
+        const ROIInfo info = MeasureOnImage(image, ring);
+        if (!HasSamples(info)) continue;  // an image on which the outline holds no sample has no point
         KVS_ROIStatisticsValue& point = m_curve[data.valueCount++];
         point.roiKey = group.roiKey;
         point.time = m_study.GetFrameTime(key.timeIndex);
         point.location = key.locationIndex;
-        const MED_STRUCT_IMAGE& image = *m_study.Image(key);
-        FillStatisticsValue(MeasureOnImage(image, ring), image, m_nPixelUnit, point);
+        FillStatisticsValue(info, image, m_nPixelUnit, point);
     }
 }
 

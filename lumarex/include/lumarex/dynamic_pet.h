@@ -59,7 +59,8 @@ KIT_API void KV_ROIPropagate(int viewId, bool on);
 
 /// The curve of the group `roiKey`, in the view's pixel unit: over the frames in the location plot, over the
 /// locations in the frame plot, and without points in the matrix plot. `sum` is 0 in the uptake units.
-/// `data` stays as it is when the selected pane shows no member; a hidden circle or ellipse gives no points.
+/// `data` stays as it is when the selected pane shows no member; a hidden circle or ellipse gives no points,
+/// and an image on which the outline holds no sample centre gives none, so each point is a measurement.
 KIT_API void KV_GetDynamicPETROIStatisticsData(int viewId, KVS_Status_DynamicPETROIProperty group,
                                                KIT_REF(KVS_StatisticsData) data);
 

@@ -6,7 +6,9 @@
 
 namespace KELOLUMAREX {
 
-/// What was measured in a region. With fewer than two samples the five statistics are 0.
+/// What was measured in a region. A polygon of one sample has that sample as its minimum, maximum, mean and
+/// sum, and a spread of 0; one of no sample has NaN for all five, for it has no statistics. The other shapes
+/// give 0 for all five with fewer than two samples.
 struct ROIInfo {
     double minValue = 0;
     double maxValue = 0;
@@ -46,9 +48,11 @@ public:
     bool GetEllipseROIInfo(const Image3D* image, const double* center, const double* radii,
                            const double axes[3][3], PYM::ImageType type, ROIInfo& info) const;
 
-    /// A closed polygon of `count` points (x, y, z each) over an image of floats. The samples are those
-    /// inside the polygon of the nearest pixels, with its left and top edges and without its right and bottom
-    /// ones. Area, perimeter and extents are the exact polygon's, and are given also when `data` is null.
+    /// A closed polygon of `count` points (x, y, z each) over an image of floats. The samples are those whose
+    /// centres lie inside the polygon as it is drawn over the image, even-odd; a centre on a left or top edge
+    /// is inside, one on a right or bottom edge is not, so that polygons which tile a plane share each sample
+    /// out once. Area, perimeter and extents are the exact polygon's, and alone are given when `data` is
+    /// null.
     bool GetPolygonROIInfo(const Image2D* image, int32_t count, const double* points, ROIInfo& info) const;
 
 protected:
