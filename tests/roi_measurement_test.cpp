@@ -126,9 +126,8 @@ TEST_F(ROIMeasuring, AnAreaOfOnePixelShowsItsValueAndOneOfNoneShowsNoValues) {
     DragOut(KVEROIRect, At(9.7, 11.8), At(10.3, 12.2));
     DragOut(KVEROIRect, At(20.2, 5.2), At(20.8, 5.8));
     EXPECT_THAT(view.Captions(),
-                ElementsAre(AllOf(testing::StartsWith("StdDev: 0.00 (Hu) Mean: 582.00 (Hu) "
-                                                      "Sum: 582.00 (Hu)\n"
-                                                      "Min: 582.00 (Hu) Max: 582.00 (Hu)\n")),
+                ElementsAre(testing::StartsWith("StdDev: 0.00 (Hu) Mean: 582.00 (Hu) Sum: 582.00 (Hu)\n"
+                                                "Min: 582.00 (Hu) Max: 582.00 (Hu)\n"),
                             testing::StartsWith("Area: 0.0 cm2")));
 }
 

@@ -38,14 +38,17 @@ std::vector<double> Crossings(std::span<const Vec3> corners, int row) {
 
 /// The samples whose centres lie inside a polygon of continuous indices, on which a whole index is a centre.
 std::vector<float> SamplesInside(const Image2D& image, std::span<const Vec3> corners) {
-    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec3::y);
     std::vector<float> values;
+    const auto isFinite = [](Vec3 corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
+    if (image.width <= 0 || !std::ranges::all_of(corners, isFinite)) return values;
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec3::y);
     for (int j = std::max(ClampedCeil(top.y), 0); j < std::min(ClampedCeil(bottom.y), image.height); ++j) {
         const float* row = static_cast<const float*>(image.data) + std::ptrdiff_t{j} * image.width;
         const auto pixelAt = [&](double column) {
             return row + std::clamp(ClampedCeil(column), 0, image.width);
         };
         const std::vector<double> columns = Crossings(corners, j);
+        if (std::ranges::any_of(columns, [](double column) { return std::isnan(column); })) continue;
         for (std::size_t n = 0; n + 1 < columns.size(); n += 2) {
             values.insert(values.end(), pixelAt(columns[n]), pixelAt(columns[n + 1]));
         }
@@ -86,7 +89,7 @@ bool CROIStatistic::GetPolygonROIInfo(const Image2D* image, int32_t count, const
     info.extentY = (high.y - low.y) * image->spacing[1];
     info.area = kMath.ComputeArea(count, points, nullptr);
     if (!image->data) return true;
-    Summarize(image->width > 0 ? SamplesInside(*image, corners) : std::vector<float>(), info);
+    Summarize(SamplesInside(*image, corners), info);
     return true;
 }
 

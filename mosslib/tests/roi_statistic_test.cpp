@@ -1,5 +1,6 @@
 #include "mosslib/roi_statistic.h"
 
+#include <numeric>
 #include <random>
 
 #include "keelbase/mv_math.h"
@@ -211,6 +212,12 @@ TEST_F(Statistic, OneSampleIsItsOwnStatisticsAndNoneGivesNone) {
     const auto near = [](double value) { return testing::DoubleNear(value, 1e-9); };
     EXPECT_THAT(Polygon({{9.6, 9.6}, {10.5, 9.7}, {10.1, 10.4}}),
                 FieldsAre(1010, 1010, 1010, 0, 1010, near(0.335), _, near(0.9), near(0.8)));
+
+    // A corner that is no place makes an outline that holds nothing; one far beyond the image holds all of
+    // it.
+    EXPECT_TRUE(std::isnan(Polygon({{5, 5}, {NAN, 5}, {5, 25}}).meanValue));
+    EXPECT_EQ(Polygon({{-1e12, -1e12}, {1e12, -1e12}, {0, 1e12}}).sum,
+              std::accumulate(values.begin(), values.begin() + kSide * kSide, 0.0));
 
     const ROIInfo between = Polygon({{10.2, 10.2}, {10.8, 10.2}, {10.8, 10.8}, {10.2, 10.8}});
     EXPECT_THAT(between, FieldsAre(IsNan(), IsNan(), IsNan(), IsNan(), IsNan(), near(0.36), near(2.4),
