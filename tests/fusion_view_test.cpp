@@ -144,6 +144,21 @@ TEST_F(FusionTest, HotSpotLiesOnTheLesionInEveryPlaneAndPosture) {
     }
 }
 
+TEST_F(FusionTest, ASagittalCtIsFusedOnAxialPlanes) {
+    Phantom ct = Ct();
+    ct.rowDirection = {0, 1, 0};
+    ct.columnDirection = {0, 0, -1};
+    ct.CenterOn(kLesion);
+    Start(ct);
+    KVE_ViewOrientation plane = KVECoronal;
+    KV_GetViewOrientation(view, plane);
+    EXPECT_EQ(plane, KVEAxial);
+    for (const int pane : {kCTPane, kPETPane, kFusedPane})
+        EXPECT_EQ(Pane(pane).GetViewOrientation(), KVEAxial);
+    GoTo(kLesionInWorld);
+    ExpectOneLesion();
+}
+
 TEST_F(FusionTest, RegistrationMovesThePetOverTheCt) {
     Start();
     MED_STRUCT_SERIES* pet = Load(Pet());

@@ -189,6 +189,30 @@ TEST_F(Overlays, TheLabelsFollowAFlipInADynamicPETPaneAndANewScoutInTheLocalizer
     EXPECT_EQ(Labels(localizer), "A P S I");
 }
 
+TEST_F(Overlays, AStackOpensNamedAndLabelledByItsOwnPlaneHoweverThePatientLies) {
+    const struct {
+        const char* position;
+        Vec3 row, column;
+        const char *name, *labels, *place;
+    } stacks[] = {
+        {"HFS", {0, 1, 0}, {0, 0, -1}, "Sagittal", "A P S I", "R: 31.50mm"},
+        {"FFP", {0, 1, 0}, {0, 0, -1}, "Sagittal", "A P S I", "R: 31.50mm"},
+        {"HFS", {1, 0, 0}, {0, 0, -1}, "Coronal", "R L S I", "A: 23.50mm"},
+        {"HFDL", {1, 0, 0}, {0, 0, -1}, "Coronal", "R L S I", "A: 23.50mm"},
+    };
+    for (const auto& [position, row, column, name, labels, place] : stacks) {
+        SCOPED_TRACE(testing::Message() << position << " " << name);
+        Phantom phantom = MrPhantom();
+        phantom.patientPosition = position;
+        phantom.rowDirection = row;
+        phantom.columnDirection = column;
+        const View view = Show(phantom, KV_CreateView2, kSize);
+        EXPECT_EQ(Labels(view), labels);
+        EXPECT_EQ(Rows(view, KVEOverlayTopLeft).back(), name);
+        EXPECT_THAT(Rows(view, KVEOverlayBottomLeft), IsSupersetOf({"1/20", place, "Thick: 2.0mm"}));
+    }
+}
+
 TEST_F(Overlays, TheThicknessOfASagittalStackIsItsSliceDistance) {
     Phantom phantom = MrPhantom();
     phantom.rowDirection = {0, 1, 0};

@@ -47,6 +47,99 @@ TEST_F(PlainView, HasASliceForEachVoxelInEveryOrientation) {
     }
 }
 
+TEST_F(PlainView, OpensAStackOnItsOwnImagesEachInItsOwnWindow) {
+    using Cuts = std::vector<std::pair<KVE_ViewOrientation, int>>;
+    const double tilt = Radians(20);
+    const struct {
+        const char* name;
+        Vec3 row, column;
+        KVE_ViewOrientation plane;
+        Cuts reformats;  ///< Ending in the stack's own plane.
+    } stacks[] = {
+        {"sagittal",
+         {0, 1, 0},
+         {0, 0, -1},
+         KVESagittal,
+         {{KVEAxial, 48}, {KVECoronal, 64}, {KVESagittal, 20}}},
+        {"coronal", {1, 0, 0}, {0, 0, -1}, KVECoronal, {{KVEAxial, 48}, {KVESagittal, 64}, {KVECoronal, 20}}},
+        {"tilted sagittal",
+         {0, std::cos(tilt), std::sin(tilt)},
+         {0, std::sin(tilt), -std::cos(tilt)},
+         KVESagittal,
+         {}},
+    };
+    for (const auto& [name, row, column, plane, reformats] : stacks) {
+        SCOPED_TRACE(name);
+        Phantom mr = MrPhantom();
+        mr.rowDirection = row;
+        mr.columnDirection = column;
+        mr.edit = [](DataSet& file, int k) {
+            file.Set(tags::WindowWidth, 1000 + 100 * k).Set(tags::WindowCenter, 500 + 10 * k);
+        };
+        const View view = Show(mr);
+        const auto orientation = [&] {
+            KVE_ViewOrientation shown = KVEAxial;
+            KV_GetViewOrientation(view, shown);
+            return shown;
+        };
+        const auto slices = [&] {
+            int count = 0;
+            KV_GetSliceNumber(view, count);
+            return count;
+        };
+        EXPECT_EQ(orientation(), plane);
+        EXPECT_EQ(view.SliceIndex(), 0);
+        EXPECT_EQ(slices(), mr.slices);
+        // Image 0 face-on: for these planes the convention also has its rows run right and its columns down.
+        EXPECT_EQ(view.Capture().Find(Bright(254)).bounds, (Rect{192, 16, 240, 48}));
+
+        // Image k holds 50 k outside the block, and its own window.
+        const auto expectImage = [&](int k) {
+            EXPECT_EQ(view.SliceIndex(), k);
+            EXPECT_EQ(view.WindowLevel(), std::pair(1000 + 100 * k, 500 + 10 * k));
+            EXPECT_NEAR(view.Screen().Grey(20, 150), 255.0 * 90 * k / (1000 + 100 * k), 1);
+        };
+        KV_SetSliceIndex(view, 7);
+        expectImage(7);
+        KV_MoveToNextSlice(view);
+        expectImage(8);
+        KV_SetSliceIndex(view, 19);
+        expectImage(19);
+
+        for (const auto& [other, cuts] : reformats) {
+            KV_SetViewOrientation(view, other);
+            EXPECT_EQ(orientation(), other);
+            EXPECT_EQ(slices(), cuts);
+        }
+    }
+}
+
+TEST_F(PlainView, APlanarNMWhoseFramesShareAPlaceOpensOnItsFirstImage) {
+    Phantom nm = NmPhantom();
+    nm.slices = 2;
+    nm.stackDirection = Vec3{};
+    nm.tags.Erase(tags::SpacingBetweenSlices);
+    nm.columnDirection = {0, 0, -1};  // seen from the front
+    MED_STRUCT_SERIES* series = Load(nm);
+    const View view = Open();
+    KV_SetSeries(view, series);
+    // Outside the block, in the window of 1000 at 500.
+    const auto greyOfImage = [&](int k) {
+        return static_cast<const int16_t*>(series->images[k].pixel)[37 * nm.columns + 5] * 255 / 1000.0;
+    };
+    ASSERT_NE(greyOfImage(0), greyOfImage(1));
+
+    int count = 0;
+    KV_GetSliceNumber(view, count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(view.SliceIndex(), 0);
+    EXPECT_EQ(view.Capture().Find(Bright(254)).bounds, (Rect{192, 16, 240, 48}));
+    EXPECT_NEAR(view.Screen().Grey(20, 150), greyOfImage(0), 1);
+    KV_MoveToNextSlice(view);
+    EXPECT_EQ(view.SliceIndex(), 1);
+    EXPECT_NEAR(view.Screen().Grey(20, 150), greyOfImage(1), 1);
+}
+
 TEST_F(PlainView, PagesByIndexStepAndPoint) {
     const View view = Show(CtPhantom());
     const auto expectSlice = [&](int k) {

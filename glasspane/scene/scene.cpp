@@ -9,9 +9,11 @@ using namespace KELOLUMAREX;
 
 void Scene::SetSeries(CKeloSeries* series) {
     main.source.SetSeries(series);
-    if (!ShowSlice(KVEAxial, 0)) return;
+    // A series opens on its own first image, so that page i is image i.
+    const std::optional<Volume> volume = main.source.GetVolume();
+    if (!volume || !ShowSlice(main.source.Patient().AcquisitionOrientation(*volume), 0)) return;
     main.appearance.window = main.source.DefaultWindow();
-    m_lastImage = main.source.GetVolume();
+    m_lastImage = volume;
 }
 
 void Scene::SetFusionSeries(CKeloSeries* series) {

@@ -32,6 +32,9 @@ TEST_P(Convention, AMarkerLeftFrontAndHeadwardIsWhereARadiologistLooksForIt) {
         ct.CenterOn({});
         TestPane pane(ct.LoadSeries(), 63, 63);
         EXPECT_EQ(pane.Answers(GetOrientation).PopInt(), acquisition.orientation);
+        // It opens on the first image, in the plane of the images.
+        EXPECT_EQ(pane.Labels(), planes[acquisition.orientation].labels);
+        EXPECT_EQ(pane.Answers(GetSliceIndex).PopInt(), 0);
         pane.Send(SetSlabThickness, 30.0);
         for (const auto& plane : planes) {
             const auto check = [&](const char* how) {

@@ -37,7 +37,12 @@ void CViewAgency::SetImage(CKeloSeries* series, bool redraw) {
     sliceIndex_ = -1;
     sliceCount_ = 0;
     orientation_ = KVEAxial;
-    if (series) ReadSliceIndex();
+    if (series) {
+        // The render view opens a series in the plane of its images.
+        if (const auto answer = Ask<KVE_ViewOrientation>(ViewCommand::GetOrientation))
+            orientation_ = std::get<0>(*answer);
+        ReadSliceIndex();
+    }
     ReadWindows();
 }
 

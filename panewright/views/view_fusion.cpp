@@ -51,6 +51,9 @@ void CKeloViewFusion::FillSlicePanes() {
     if (!ct) return;
     const bool isNewCT = ct->GetSeries() != m_pSeries;
     ct->SetViewData(m_pSeries);
+    // The pane opened the CT in the plane of its images; fused planes start axial, whatever that was.
+    if (isNewCT && ct->GetSeries() && ct->GetViewOrientation() != KVEAxial)
+        ct->SetOrientationAtSlice(KVEAxial, 0);
     for (CKeloViewObject* pane : SlicePanes(ct)) {
         CKeloSeries* series = pane == GetPane(kPETPane) ? m_pFusionSeries : m_pSeries;
         if (!isNewCT && pane->GetSeries() == series) continue;
