@@ -38,9 +38,9 @@ void CViewAgency::SetImage(CKeloSeries* series, bool redraw) {
     sliceCount_ = 0;
     orientation_ = KVEAxial;
     if (series) {
-        // The render view opens a series in the plane of its images.
-        if (const auto answer = Ask<KVE_ViewOrientation>(ViewCommand::GetOrientation))
-            orientation_ = std::get<0>(*answer);
+        // The render view opens a series in the plane of its images; a volume rendering is not on a plane.
+        const auto answer = Ask<KVE_ViewOrientation>(ViewCommand::GetOrientation);
+        if (answer && renderType_ != RenderType::Volume) orientation_ = std::get<0>(*answer);
         ReadSliceIndex();
     }
     ReadWindows();

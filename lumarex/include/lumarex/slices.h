@@ -11,9 +11,9 @@ KIT_BEGIN_C
 /// fusion view to that plane through the centre of its slice.
 KIT_API void KV_SetViewOrientation(int viewId, KVE_ViewOrientation orientation);
 
-/// A view of one pane or a 2-D browser opens a series on the plane of its images, even an oblique one, and
-/// answers the patient's plane nearest to it. The MPR, CPR, fusion and alignment views and the dynamic PET
-/// browser always answer axial.
+/// A plain view or a 2-D browser opens a series on the plane of its images, even an oblique one, and answers
+/// the patient's plane nearest to it. The MPR, CPR, fusion and alignment views and the dynamic PET browser
+/// always answer axial.
 KIT_API void KV_GetViewOrientation(int viewId, KIT_REF(KVE_ViewOrientation) orientation);
 
 /// The number of slices in the current orientation. Only views of one pane and the three browsers answer.
