@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lumarex/data.h"
+#include "panewright/controller.h"
 #include "windowing/application.h"
 
 void KH_ProcessEvents(void) {
@@ -38,4 +39,9 @@ void KH_FreeCapture(KVS_CaptureView* capture) {
     if (!capture) return;
     delete[] capture->pixel;
     *capture = {};
+}
+
+void KH_PostViewCommand(int viewId, int command) try {
+    KELOLUMAREX::CLumarexController().PostViewCommand(viewId, command);
+} catch (...) {  // the host hears of no exception, and the command is lost as if never posted
 }

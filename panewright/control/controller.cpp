@@ -114,4 +114,8 @@ void CLumarexController::SetCursorCallBack(int viewId, CursorCallback callback) 
     Views().SetCursorCallBack(viewId, callback);
 }
 
+void CLumarexController::PostViewCommand(int viewId, int command) {
+    Views().PostViewCommand(viewId, command);
+}
+
 }  // namespace KELOLUMAREX

@@ -161,4 +161,9 @@ void CKeloPanewright::SetCursorCallBack(int viewId, CursorCallback callback) {
     Visit(viewId, [&](auto& view) { view.SetCursorCallBack(callback); });
 }
 
+// The window drops ids that are no UI command, as it does those of a menu.
+void CKeloPanewright::PostViewCommand(int viewId, int command) {
+    if (const Record* record = FindLive(viewId)) record->window->PostCommand(command);
+}
+
 }  // namespace KELOLUMAREX

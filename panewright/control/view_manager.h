@@ -100,6 +100,8 @@ public:
     void SetStatusNotifyCallBack(int viewId, StatusCallback callback);
     void SetContextMenuCallBack(int viewId, ContextMenuCallback callback);
     void SetCursorCallBack(int viewId, CursorCallback callback);
+    /// Queues a UI command for the view's window, which hands it over as it does a choice from its menu.
+    void PostViewCommand(int viewId, int command);
 
     // Data (view_manager_data.cpp). The view holds the series for as long as it shows it; null clears.
     void SetViewData(int viewId, CKeloSeries* series);

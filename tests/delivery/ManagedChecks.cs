@@ -20,6 +20,8 @@ static class ManagedChecks
 
     [DllImport("LumarexHost")]
     static extern void KH_ProcessEvents();
+    [DllImport("Lumarex")]
+    static extern void KV_GetViewOrientation(int view, ref KVEViewOrientation orientation);
 
     static void Check(bool holds, [CallerLineNumber] int line = 0)
     {
@@ -97,6 +99,38 @@ static class ManagedChecks
         ConvertPETDoseRangeByUnit(
             view, KVEPixelWWWLUnit.KVEPixelUnitKBqcc, -1, 5, KVEPixelWWWLUnit.KVEPixelUnitSUVbw, ref low, ref high);
         Check(low == 0 && Math.Abs(high - 1.38168) < 1e-4);
+    }
+
+    static KVEViewOrientation Orientation(int view)
+    {
+        var orientation = (KVEViewOrientation)(-1);
+        KV_GetViewOrientation(view, ref orientation);
+        return orientation;
+    }
+
+    static bool Alike(KVSCaptureView a, KVSCaptureView b)
+    {
+        if (a.pixel.Length != b.pixel.Length) return false;
+        for (int i = 0; i < a.pixel.Length; ++i)
+        {
+            KVSColor p = a.pixel[i], q = b.pixel[i];
+            if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+        }
+        return true;
+    }
+
+    static void PostsAMenuCommandForTheNextPump()
+    {
+        int view = Open(CreateBrowser);
+        SetViewDataFromFolder(view, Ct);
+        KVSCaptureView axial = Capture(view);
+        Check(Orientation(view) == KVEViewOrientation.KVEAxial);
+
+        PostViewCommand(view, 1013);  // "Sagittal"
+        PostViewCommand(view + 1, 1013);
+        Check(Orientation(view) == KVEViewOrientation.KVEAxial && Alike(Capture(view), axial));
+        KH_ProcessEvents();
+        Check(Orientation(view) == KVEViewOrientation.KVESagittal && !Alike(Capture(view), axial));
     }
 
     static void HearsARealDoubleClick()

@@ -76,7 +76,8 @@ TEST_P(ManagedHost, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Wrapper, ManagedHost,
                          testing::Values("BindsEveryImport", "PagesAndCaptures", "ColourTablesArePlanar",
-                                         "GettersAnswerAndStartAtZero", "HearsARealDoubleClick"),
+                                         "GettersAnswerAndStartAtZero", "PostsAMenuCommandForTheNextPump",
+                                         "HearsARealDoubleClick"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace

@@ -53,6 +53,14 @@ namespace VistrelInterop
         public static void RemoveAll() => Native.KV_RemoveAll();
         public static void SetLayout(int windowHandle, KVELayout layout) => Native.KV_SetLayout(windowHandle, layout);
 
+        /// <summary>
+        /// Carries out an item of the view's context menu, an id from 1000 to 1076, as a choice from that menu
+        /// for the left button. It takes effect at the next pump of events, not during this call; another id
+        /// does nothing.
+        /// </summary>
+        public static void PostViewCommand(int windowHandle, int command) =>
+            Native.KH_PostViewCommand(windowHandle, command);
+
         /// <summary>Captures all panes of the view into <paramref name="result"/>.</summary>
         public static void CaptureView(int windowHandle, ref KVSCaptureView result)
         {

@@ -38,6 +38,8 @@ namespace VistrelInterop
             int count, IntPtr series);
         [DllImport(Host, CallingConvention = Cdecl)]
         public static extern void KH_FreeCapture(ref Capture capture);
+        [DllImport(Host, CallingConvention = Cdecl)]
+        public static extern void KH_PostViewCommand(int view, int command);
 
         [DllImport(Viewer, CallingConvention = Cdecl)]
         public static extern int KV_Initialize();

@@ -215,10 +215,14 @@ std::vector<MenuItem> Surface::OpenMenu() const {
     return m_menu && m_menu->isVisible() ? m_menuItems : std::vector<MenuItem>();
 }
 
-void Surface::Choose(int menuItemId) {
-    if (m_menu) m_menu->hide();
+void Surface::PostCommand(int menuItemId) {
     QMetaObject::invokeMethod(
         this, [this, menuItemId] { Tell(&Window::OnCommand, menuItemId); }, Qt::QueuedConnection);
+}
+
+void Surface::Choose(int menuItemId) {
+    if (m_menu) m_menu->hide();
+    PostCommand(menuItemId);
 }
 
 void Surface::CloseMenu() {

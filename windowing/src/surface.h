@@ -44,6 +44,7 @@ public:
     void ShowCursor(const Cursor& cursor);
     void Present(std::span<const uint32_t> pixels, Size size);
     void Post(int message);
+    void PostCommand(int menuItemId);
     void Popup(const std::vector<MenuItem>& items, Point screenPosition);
     void Choose(int menuItemId);
 

@@ -79,6 +79,10 @@ void Window::Post(int message) {
     if (Surface::Of(*this)) m_surface->Post(message);
 }
 
+void Window::PostCommand(int menuItemId) {
+    if (Surface::Of(*this)) m_surface->PostCommand(menuItemId);
+}
+
 void Window::ShowPopupMenu(const std::vector<MenuItem>& items, Point screenPosition) {
     if (Surface::Of(*this)) m_surface->Popup(items, screenPosition);
 }

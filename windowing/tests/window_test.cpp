@@ -50,12 +50,14 @@ TEST_F(WindowTest, DiesWithItsParentAndDropsWhatWasPosted) {
     Window overlay;
     ASSERT_TRUE(overlay.CreateOverlay(window));
     window.Post(1);
+    window.PostCommand(3);
     EXPECT_THAT(window.heard, ElementsAre());
     ProcessEvents();
     window.Post(2);
+    window.PostCommand(4);
     DestroyHostWindow(host);
     ProcessEvents();
-    EXPECT_THAT(window.heard, ElementsAre("message 1", "destroy"));
+    EXPECT_THAT(window.heard, ElementsAre("message 1", "command 3", "destroy"));
     EXPECT_FALSE(overlay.IsCreated());
     EXPECT_THAT(testing::ChildrenOf(host), ElementsAre());
 }

@@ -66,7 +66,8 @@ KIT_API void KV_SetCursorCallBack(int viewId, CursorCallback callback);
 #ifdef __cplusplus
 /// Has the view hand its context menu to the host instead of showing it; null goes back to showing it. The
 /// plain, single-slice, volume, fusion and alignment views have no items: a right click there shows nothing,
-/// or calls the host with an empty list.
+/// or calls the host with an empty list. The host hands the item chosen from its own menu back with
+/// `KH_PostViewCommand` (lumarex/host.h).
 KIT_API void KV_SetContextMenuCallBack(int viewId, ContextMenuCallback callback);
 #endif
 

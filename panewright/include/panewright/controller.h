@@ -39,6 +39,8 @@ public:
     void SetStatusNotifyCallBack(int viewId, StatusCallback callback);
     void SetContextMenuCallBack(int viewId, ContextMenuCallback callback);
     void SetCursorCallBack(int viewId, CursorCallback callback);
+    /// `KH_PostViewCommand` (lumarex/host.h).
+    void PostViewCommand(int viewId, int command);
 
     // Data. The loaders throw when memory runs out.
     void LoadDicomSeries(const char* folder, MED_STRUCT_SERIES* series);

@@ -21,8 +21,8 @@ KIT_ASSERT_OFFSET(KVS_Menu, text, 8);
 KIT_ASSERT_OFFSET(KVS_Menu, children, 264);
 
 /// Given the position on the screen and the items of a context menu. The host shows a menu of its own and
-/// carries out the choice with the flat functions. The items are rebuilt for the next menu; copy what you
-/// keep.
+/// carries out the chosen item with `KH_PostViewCommand` (lumarex/host.h), which acts as the view's own menu
+/// would. The items are rebuilt for the next menu; copy what you keep.
 using ContextMenuCallback = void (*)(int x, int y, std::vector<KVS_Menu>& items);
 
 }  // namespace KELOLUMAREX

@@ -61,6 +61,8 @@ public:
     void Post(int message);
     /// Opens a menu and returns at once; a choice is queued for `OnCommand`. An empty menu shows nothing.
     void ShowPopupMenu(const std::vector<MenuItem>& items, Point screenPosition);
+    /// Queues a call of `OnCommand`, as a choice from this window's menu arrives.
+    void PostCommand(int menuItemId);
 
 protected:
     /// The window is gone already: `IsCreated` is false.

@@ -28,4 +28,11 @@ KIT_API void KH_LoadDicomFileList(const char16_t* const* files, int count, MED_S
 /// Frees the pixels of a capture and zeroes the record.
 KIT_API void KH_FreeCapture(KVS_CaptureView* capture);
 
+/// Carries out an item of a view's context menu for a host that shows the menu itself (see
+/// `KV_SetContextMenuCallBack`): posts `command`, a `KVS_Menu::id` from 1000 to 1076, to the view's window as
+/// a choice from its own menu, for the left button. It takes effect when the host next pumps events or
+/// returns to its loop, never inside this call, so it may be called from any callback. An id of no live view,
+/// or another command, does nothing.
+KIT_API void KH_PostViewCommand(int viewId, int command);
+
 KIT_END_C
