@@ -35,7 +35,8 @@ struct ViewKind {
     /// Gives the new view its data and settings. It has its size already.
     void (*setUp)(int view, Study& study) = nullptr;
     std::vector<Tool> tools;  ///< the first is chosen at the start
-    /// Whether the view has a context menu of its own. If not, the example shows its tools and menus as one.
+    /// Whether the view has a context menu of its own, which the example draws and hands back the choice of.
+    /// If not, the example shows its tools and menus as one.
     bool hasContextMenu = true;
 };
 

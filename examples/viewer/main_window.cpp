@@ -9,11 +9,16 @@
 #include <QToolBar>
 #include <stdexcept>
 
+#include "lumarex/host.h"
+
 namespace {
 
 // The viewer's callbacks are plain functions.
 QPointer<QStatusBar> statusLine;
-QPointer<QMenu> contextMenu;
+/// The example's tools and menus, for a view that offers no items of its own.
+QPointer<QMenu> toolMenu;
+/// Whose menu the callback gets: the example shows one view at a time.
+int shownView = -1;
 
 void OnStatus(KVE_StatusNotify kind, int /*view*/, uint64_t a, uint64_t /*b*/) {
     if (!statusLine) return;
@@ -27,8 +32,29 @@ void OnStatus(KVE_StatusNotify kind, int /*view*/, uint64_t a, uint64_t /*b*/) {
     }
 }
 
-void OnContextMenu(int /*x*/, int /*y*/, std::vector<KVS_Menu>& /*items*/) {
-    if (contextMenu) contextMenu->popup(QCursor::pos());
+/// The view's own items, each handed back to the view when it is chosen.
+void AddViewItems(QMenu& menu, const std::vector<KVS_Menu>& items) {
+    for (const KVS_Menu& item : items) {
+        const QString text = QString::fromUtf16(item.text);
+        if (item.separator) {
+            menu.addSeparator();
+        } else if (item.hasSubMenu) {
+            AddViewItems(*menu.addMenu(text), item.children);
+        } else {
+            menu.addAction(text, [view = shownView, id = item.id] { KH_PostViewCommand(view, id); });
+        }
+    }
+}
+
+void OnContextMenu(int x, int y, std::vector<KVS_Menu>& items) {
+    if (items.empty()) {
+        if (toolMenu) toolMenu->popup({x, y});
+        return;
+    }
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    AddViewItems(*menu, items);
+    menu->popup({x, y});
 }
 
 }  // namespace
@@ -71,14 +97,15 @@ MainWindow::MainWindow(Study& study, const ViewKind& kind, QSize viewSize) : m_s
 
 void MainWindow::Open(const ViewKind& kind) {
     m_contextMenu = std::make_unique<QMenu>();
-    contextMenu = m_contextMenu.get();
+    toolMenu = kind.hasContextMenu ? nullptr : m_contextMenu.get();
     setWindowTitle(kind.title + " - Lumarex viewer");
 
     const int view = m_frame->Open(kind, m_study);
     AddTools(kind, view);
     m_contextMenu->addSeparator();
     AddMenus(kind, view);
-    if (!kind.hasContextMenu) KV_SetContextMenuCallBack(view, OnContextMenu);
+    shownView = view;
+    KV_SetContextMenuCallBack(view, OnContextMenu);
 }
 
 void MainWindow::AddTools(const ViewKind& kind, int view) {

@@ -38,6 +38,6 @@ private:
     Study& m_study;
     ViewFrame* m_frame = new ViewFrame;
     QToolBar* m_toolBar = addToolBar("Left button");
-    /// Owns the tools and menus of the current view.
+    /// Owns the tools and menus of the current view, which are its context menu when it has none of its own.
     std::unique_ptr<QMenu> m_contextMenu;
 };
