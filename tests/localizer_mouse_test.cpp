@@ -115,17 +115,87 @@ TEST_F(LocalizerMouse, ALockedRangeIsNeverDragged) {
     view.Drag({200, 200}, {200, 180});
     view.Drag({200, 100}, {200, 80});
     EXPECT_THAT(calls, ElementsAre("Selected CT", "Selected CT"));
-
-    // Nor as the last selected one, by a press on another.
-    SetStatus("CT", &Flags::lockState, 0);
-    Add(FrontalPET());
-    SetStatus("PET", &Flags::lockState, 1);
-    calls.clear();
-    view.Drag({200, 200}, {220, 180});
-    EXPECT_THAT(calls, ElementsAre("Selected CT"));
 }
 
-TEST_F(LocalizerMouse, AClickPrefersSelectedRangesAndADragTakesTheLast) {
+TEST_F(LocalizerMouse, TheUserActsOnTheRangeThatTheyPressedOrLastClicked) {
+    ShowScout();
+    KVS_LOCATION_PARAM a = FrontalCT("A"), b = FrontalCT("B");  // columns 106 to 206, and 306 to 406
+    a.centerX = -100;
+    b.centerX = 100;
+    a.width = b.width = 100;
+    constexpr Point kInA{156, 200}, kAboveIt{156, 180}, kInB{356, 200}, kBetween{256, 200};
+    const auto hide = [&](const char* key) { SetStatus(key, &Flags::visible, false); };
+    const auto lock = [&](const char* key) { SetStatus(key, &Flags::lockState, 1); };
+    const auto atPress = [&](std::function<void()> change) {
+        onCall = [&, change] {
+            if (calls.back() == "Selected A") change();
+        };
+    };
+    const auto dragA = [&] { view.Drag(kInA, kAboveIt); };
+    const std::vector<std::string> moved{"Selected A", "Changed A", "Finish A"};
+    // A click is a drag by nothing.
+    const std::vector<std::string> removed{"Selected A", "Finish A", "Remove A", "Selected A"};
+
+    struct Case {
+        const char* sequence;
+        std::function<void()> before, user;
+        std::vector<std::string> calls;
+        float positionOfA = 0;
+    };
+    const Case cases[] = {
+        {"A dragged, both selected", [] {}, dragA, moved, 20},
+        {"A dragged, B selected and hidden", [&] { hide("B"); }, dragA, moved, 20},
+        {"Delete over B after a click on A", [] {},
+         [&] {
+             view.Click(kInA);
+             view.MoveTo(kInB);
+             view.Key(windowing::kKeyDelete);
+         },
+         removed},
+        {"Delete Locator chosen over B after a click on A", [] {},
+         [&] {
+             view.Click(kInA);
+             EXPECT_TRUE(view.ChooseFromMenu(kInB, kDelete));
+         },
+         removed},
+        {"Delete Locator after a click beside them, only the hidden B selected",
+         [&] {
+             SetStatus("A", &Flags::selected, false);
+             hide("B");
+         },
+         [&] {
+             view.Click(kBetween);
+             EXPECT_TRUE(view.ChooseFromMenu(kBetween, kDelete));
+             view.Key(windowing::kKeyDelete);
+         },
+         {"Selected "}},
+        {"A dragged, locked", [&] { lock("A"); }, dragA, {"Selected A"}},
+        {"A dragged, hidden", [&] { hide("A"); }, dragA, {"Selected B"}},
+        {"A dragged, locked by the host at the press",
+         [&] { atPress([&] { lock("A"); }); },
+         dragA,
+         {"Selected A"}},
+        {"A dragged, hidden by the host at the press",
+         [&] { atPress([&] { hide("A"); }); },
+         dragA,
+         {"Selected A"}},
+    };
+    for (const auto& [sequence, before, user, expected, positionOfA] : cases) {
+        SCOPED_TRACE(sequence);
+        Add(a);
+        Add(b);
+        before();
+        calls.clear();
+        user();
+        onCall = nullptr;
+        EXPECT_THAT(calls, testing::ElementsAreArray(expected));
+        EXPECT_EQ(Param("A").position, positionOfA);
+        EXPECT_EQ(Param("B").position, 0);
+        KV_RemoveAllLocationSeries(view);
+    }
+}
+
+TEST_F(LocalizerMouse, AClickPrefersSelectedRangesAndADragMovesThePressedOne) {
     ShowScout();
     Add(FrontalCT("A"));
     Add(FrontalCT("B"));
@@ -136,11 +206,11 @@ TEST_F(LocalizerMouse, AClickPrefersSelectedRangesAndADragTakesTheLast) {
     };
     EXPECT_EQ(clicked({20, 400}), "Selected A");
     view.Drag({200, 200}, {200, 190});
-    EXPECT_EQ(std::pair(Param("A").position, Param("B").position), std::pair(0.f, 10.f));
+    EXPECT_EQ(std::pair(Param("A").position, Param("B").position), std::pair(10.f, 0.f));
 
     SetStatus("B", &Flags::selected, false);
     EXPECT_EQ(clicked({200, 200}), "Selected A");
-    EXPECT_EQ(clicked({200, 92}), "Selected B");
+    EXPECT_EQ(clicked({200, 298}), "Selected B");  // A lies 10 higher now
     SetStatus("A", &Flags::selected, false);
     EXPECT_EQ(clicked({200, 200}), "Selected B");
     SetStatus("B", &Flags::visible, false);
@@ -172,14 +242,27 @@ TEST_F(LocalizerMouse, TheMenuAsksTheHost) {
 TEST_F(LocalizerMouse, TheHostMayReplaceItsSeriesFromAnyCallback) {
     ShowScout();
     Add(FrontalCT());
-    onCall = [&] {
+    const auto replace = [&] {
         KV_RemoveAllLocationSeries(view);
         for (const char* key : {"A", "B", "C"}) KV_AddLocationSeries(view, FrontalPET(key));
     };
+    // The pressed range goes, and no other takes its place.
+    onCall = [&] {
+        if (calls.back() == "Changed CT") replace();
+    };
+    view.MoveTo({200, 200});
+    view.Press();
+    view.MoveTo({210, 200});
+    view.MoveTo({220, 200});
+    view.Release();
+    EXPECT_THAT(calls, ElementsAre("Selected CT", "Changed CT"));
+
+    calls.clear();
+    onCall = replace;
     view.Drag({200, 200}, {210, 200});
     view.Drag({200, 100}, {200, 90});
     for (int command : {kCreate, kDelete, kDeleteAll}) EXPECT_TRUE(view.ChooseFromMenu({20, 400}, command));
-    EXPECT_THAT(calls, testing::Contains("Changed C"));
+    EXPECT_THAT(calls, ElementsAre("Selected A", "Selected A", "Add", "RemoveAll", "Selected "));
     EXPECT_EQ(Range::Of(Param("C")), (Range{0, 200, 300}));
 }
 

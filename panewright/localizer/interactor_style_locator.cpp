@@ -6,6 +6,7 @@
 #include "interaction/context_menu.h"
 #include "localizer/locator_manager.h"
 #include "views/view_object.h"
+#include "windowing/input.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -74,6 +75,7 @@ void CInteractorStyleLocator::CreateLocator() {
 }
 
 void CInteractorStyleLocator::DeleteLocator() {
+    if (!manager->IsShown(selectedIdentity)) return;
     const std::string key = manager->GetLocationSeriesCaption(selectedIdentity);
     if (key.empty() || !callbacks.removeLocationSeries) return;
     Log("OnUICommand :case WM_DeleteLocator:Callback RemoveLocationSeries. SeriesID:" + key);
@@ -98,6 +100,10 @@ void CInteractorStyleLocator::NotifySelected(const std::string& key, const std::
     if (callbacks.locationSeriesSelected) callbacks.locationSeriesSelected(View().GetViewID(), key);
 }
 
+bool CInteractorStyleLocator::CanDrag(int identity) const {
+    return manager->IsShown(identity) && !manager->IsLocked(identity);
+}
+
 void CInteractorStyleLocator::OnLeftButtonDown() {
     CancelDrag();
     if (!IsSelecting()) return;
@@ -105,7 +111,7 @@ void CInteractorStyleLocator::OnLeftButtonDown() {
     const int picked = manager->PickLocator(point);
     if (picked != kNoLocator) selectedIdentity = picked;
 
-    if (!manager->IsLocked(selectedIdentity)) {
+    if (CanDrag(selectedIdentity)) {
         if (const std::optional<int> edge = manager->PickLocatorEdge(selectedIdentity, point)) {
             drag = Drag::Edge;
             draggedEdge = *edge;
@@ -122,10 +128,9 @@ void CInteractorStyleLocator::OnLeftButtonDown() {
 }
 
 void CInteractorStyleLocator::OnMouseMove() {
-    if (!IsSelecting() || !manager->HasSelectedLocationSeries()) return;
-    selectedIdentity = manager->GetSelectedLocationSeries();
-    // This need not be the locator that the press found unlocked, and the host may have locked it since.
-    if (manager->IsLocked(selectedIdentity)) CancelDrag();
+    if (!IsSelecting()) return;
+    // The host may have locked, hidden or removed the pressed locator since.
+    if (drag != Drag::None && !CanDrag(selectedIdentity)) CancelDrag();
 
     if (event.leftButton.down && drag != Drag::None) {
         const windowing::Point current{event.x, event.y}, previous{event.lastX, event.lastY};
@@ -139,11 +144,14 @@ void CInteractorStyleLocator::OnMouseMove() {
     if (manager) ShowCursorOverLocator();
 }
 
+// Over what a press here would take hold of.
 void CInteractorStyleLocator::ShowCursorOverLocator() {
     const windowing::Point point{event.x, event.y};
-    if (const std::optional<int> edge = manager->PickLocatorEdge(selectedIdentity, point)) {
+    const int target = drag == Drag::None ? manager->PickLocator(point) : selectedIdentity;
+    if (!CanDrag(target)) return;
+    if (const std::optional<int> edge = manager->PickLocatorEdge(target, point)) {
         View().SetCursor(priority, *edge % 2 == 0 ? kCursorOverEnd : kCursorOverSide);
-    } else if (manager->HitLocator(selectedIdentity, point)) {
+    } else if (manager->HitLocator(target, point)) {
         View().SetCursor(priority, KVECursorOverROI);
     }
 }
@@ -160,6 +168,10 @@ void CInteractorStyleLocator::OnLeftButtonUp() {
                                            : draggedEdge % 2 == 0 ? callbacks.petLocationMatch
                                                                   : callbacks.petLocationWideChange;
     if (finished) finished(View().GetViewID(), param);
+}
+
+void CInteractorStyleLocator::OnKeyUp() {
+    if (enabled && manager && event.keyCode == windowing::kKeyDelete) DeleteLocator();
 }
 
 }  // namespace KELOLUMAREX

@@ -15,6 +15,9 @@ class CLocatorManager;
 /// It changes no locator itself: it tells the host what the user asks for, and the host answers through the
 /// localizer's operations. The host may do anything from inside a callback, so the style remembers locators
 /// by identity alone.
+///
+/// Drags, the Delete key and the menu's commands act on the locator that the user pressed or last clicked,
+/// whichever others the host has selected, and never on one that is hidden.
 class CInteractorStyleLocator final : public CInteractorStyle {
 public:
     CInteractorStyleLocator();
@@ -69,8 +72,10 @@ private:
     void OnLeftButtonDown() override;
     void OnMouseMove() override;
     void OnLeftButtonUp() override;
+    void OnKeyUp() override;
 
     bool IsSelecting() const { return enabled && manager && leftAction == MouseActionCode::Selector; }
+    bool CanDrag(int identity) const;
     void ShowCursorOverLocator();
 
     void CreateLocator();
@@ -79,7 +84,7 @@ private:
     void NotifySelected(const std::string& key, const std::string& logLine) const;
 
     CLocatorManager* manager = nullptr;
-    int selectedIdentity;
+    int selectedIdentity;  ///< the locator acted on
     Drag drag = Drag::None;
     int draggedEdge = 0;  ///< as picked at the press: passing over another edge does not change it
     int32_t locatorConfig = 0;

@@ -136,17 +136,14 @@ std::string CLocatorManager::GetLocationSeriesCaption(int identity) const {
     return series ? series->Key() : std::string();
 }
 
-int CLocatorManager::GetSelectedLocationSeries() const {
-    int selected = kNoLocator;
-    for (const Series& series : m_series) {
-        if (series.status.selected) selected = series.Identity();
-    }
-    return selected;
-}
-
 bool CLocatorManager::IsLocked(int identity) const {
     const Series* series = FindSeries(identity);
     return series && series->status.lockState != 0;
+}
+
+bool CLocatorManager::IsShown(int identity) const {
+    const Locator* locator = FindLocatorByIdentity(identity);
+    return locator && locator->GetVisibility();
 }
 
 bool CLocatorManager::SetLocationSeriesParam(int identity, const KVS_LOCATION_PARAM& param) {

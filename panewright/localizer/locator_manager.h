@@ -58,10 +58,9 @@ public:
     int FindLocationSeriesByIdentity(const std::string& key) const;
     /// Empty for an unknown identity.
     std::string GetLocationSeriesCaption(int identity) const;
-    bool HasSelectedLocationSeries() const { return GetSelectedLocationSeries() != kNoLocator; }
-    /// The last of the selected series, or `kNoLocator`.
-    int GetSelectedLocationSeries() const;
     bool IsLocked(int identity) const;
+    /// Whether the locator exists and is visible.
+    bool IsShown(int identity) const;
 
     /// The record's `seriesID` becomes the key. A locator stays of the kind that it was created as. False,
     /// too, for an outline that `AddLocationSeries` refuses.
@@ -90,7 +89,7 @@ public:
 
     // Picking and dragging (locator_manager_mouse.cpp).
     /// The locator at the point that is not locked: the earliest selected one, or else the topmost. Failing
-    /// that the first selected series, wherever it is, or `kNoLocator`.
+    /// that the first selected series that is shown, wherever it is, or `kNoLocator`.
     int PickLocator(Point display) const;
     /// Whether the point is inside the outline.
     bool HitLocator(int identity, Point display) const;

@@ -23,7 +23,8 @@ int CLocatorManager::PickLocator(Point display) const {
         topmost = series.Identity();
     }
     if (topmost != kNoLocator) return topmost;
-    const auto selected = std::ranges::find_if(m_series, [](auto& series) { return series.status.selected; });
+    const auto selected = std::ranges::find_if(
+        m_series, [](auto& series) { return series.status.selected && series.locator->GetVisibility(); });
     return selected == m_series.end() ? kNoLocator : selected->Identity();
 }
 

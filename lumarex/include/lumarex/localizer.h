@@ -53,7 +53,7 @@ KIT_API void KV_RegisterRemoveAllLocationSeriesCallBack(int viewId, LocalizerCal
 
 /// Adds a locator, and binds the left button to the selector, which picks and drags locators. A key that
 /// exists answers 1 and changes no locator. An outline that is not finite, or lies a kilometre away, is
-/// refused. Every new series is selected, so deselect the others.
+/// refused. Every new series is selected.
 KIT_API int KV_AddLocationSeries(int viewId, KIT_REF(const KVS_LOCATION_PARAM) param);
 
 /// Binds the left button to the selector.
@@ -101,17 +101,19 @@ KIT_API void KV_SetPETBedHighLight(int viewId, std::string key, int bed);
 /// Kept, but never called.
 KIT_API void KV_RegisterCopySeriesCallBack(int viewId, LocationSeriesCallback callback);
 
-/// The user chose "Delete Locator" for that series: answer with `KV_RemoveLocationSeries`.
+/// The user chose "Delete Locator", or pressed Delete, for the series that they last clicked: answer with
+/// `KV_RemoveLocationSeries`. A hidden series is never named.
 KIT_API void KV_RegisterRemoveLocationSeriesCallBack(int viewId, LocationSeriesCallback callback);
 
 /// One step of a drag, with the parameters that it leads to. Answer at once with `KV_SetLocationSeriesParam`,
-/// within the scanner's limits: the next step starts from the locator as it is then. A drag acts on the last
-/// of the selected series. A PET locator's body moves only across the table.
+/// within the scanner's limits: the next step starts from the locator as it is then. A drag acts on the
+/// series that it started on, and stops when the host hides or locks it. A PET locator's body moves only
+/// across the table.
 KIT_API void KV_RegisterLocationSeriesParamChangedCallBack(int viewId, LocationSeriesParamCallback callback);
 
-/// A click, with the series under it, or else the first selected one, or else an empty key: answer with
-/// `KV_SetLocationSeriesStatus`. Also follows "Delete Locator", with the deleted key, and "Delete All
-/// Locator".
+/// A click, with the series under it, or else the first selected one that is shown, or else an empty key:
+/// answer with `KV_SetLocationSeriesStatus`. The drags, keys and commands that follow act on that series.
+/// Also follows "Delete Locator", with the deleted key, and "Delete All Locator".
 KIT_API void KV_RegisterLocationSeriesSelectedCallBack(int viewId, LocationSeriesCallback callback);
 
 /// The user let go of an end of a locator, CT or PET. Like the next two, it gives what is drawn now.

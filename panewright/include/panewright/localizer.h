@@ -67,7 +67,7 @@ struct KVS_LOCATION_SERIESSTATUS {
     bool visible = true;
     bool seriesFlag = true;  ///< kept for the host
     int32_t lockState = 0;   ///< not 0: the mouse cannot pick or drag it
-    bool selected = true;    ///< highlighted, and the one that a drag acts on
+    bool selected = true;    ///< highlighted, and preferred by a click
     bool directionIconVisible = true;
     bool centralLineVisible = true;
 };
