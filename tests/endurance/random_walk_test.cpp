@@ -11,6 +11,7 @@
 
 #include "dice.h"
 #include "every_view.h"
+#include "lumarex/host.h"
 #include "support/view_fixture.h"
 #include "windowing/application.h"
 
@@ -68,6 +69,7 @@ protected:
         if (roll < 19) return Capture();
         if (roll < 29) return Resize(ViewId());
         if (roll < 34) return ReadCurve();
+        if (roll < 40) return PostCommand();
         if (roll < 70) return ArmTool();
         if (roll < 550) return Work();
         const auto& [name, call] = m_calls[m_dice.Between(0, std::ssize(m_calls) - 1)];
@@ -200,6 +202,14 @@ private:
         Trace("read a curve");
         KVS_StatisticsData curve{};
         KV_GetDynamicPETROIStatisticsData(ViewId(), m_dice.Any<KVS_Status_DynamicPETROIProperty>(), curve);
+    }
+
+    /// What a host that draws the menus itself hands back, to be carried out at the next pump.
+    void PostCommand() {
+        const int command = m_dice.Between(995, 1080);
+        Trace("post command " + std::to_string(command));
+        KH_PostViewCommand(ViewId(), command);
+        if (m_dice.Percent(50)) windowing::ProcessEvents();
     }
 
     void ArmTool() {
