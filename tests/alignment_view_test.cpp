@@ -72,7 +72,7 @@ TEST_F(AlignmentTest, SharesTheWindowButNotTheCamera) {
     Start();
     KV_SetAlignmentViewMouseAction(view, KVERightMouseButton, KVEAlignmentMouseActionWWWL);
     view.Drag({100, 100}, {130, 100}, MouseButton::Right);
-    int width = 0, level = 0;
+    double width = 0, level = 0;
     Pane(kSagittalPane).GetWWWL(width, level);
     EXPECT_EQ(width, 1030);
     const std::vector<Status> statuses = view.Statuses(KVE_Status_WWWL);

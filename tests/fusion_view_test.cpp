@@ -2,6 +2,7 @@
 
 #include "control/view_agency.h"
 #include "glasspane/opens_view.h"
+#include "keelbase/clamp.h"
 #include "support/matchers.h"
 #include "support/view_fixture.h"
 #include "views/view_fusion.h"
@@ -87,9 +88,9 @@ protected:
     /// The CT's window in its two panes, and the PET's in its three.
     void ExpectWindows(Window ct, Window pet) const {
         const auto windowOf = [&](int pane, auto get) {
-            Window window;
+            std::pair<double, double> window;
             (Pane(pane).*get)(window.first, window.second);
-            return window;
+            return Window(ClampedRound(window.first), ClampedRound(window.second));
         };
         for (int pane : {kCTPane, kFusedPane})
             EXPECT_EQ(windowOf(pane, &CKeloViewObject::GetWWWL), ct) << pane;

@@ -1,7 +1,10 @@
 // The window and colours that a series starts with, and how a change of window is reported.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "support/view_fixture.h"
+#include "views/view_base.h"
 
 namespace {
 
@@ -52,22 +55,46 @@ TEST_F(ImageWindow, APETWindowIsReportedAsARangeInTheViewsUnit) {
     EXPECT_EQ(lastReport().doseRangeKind, KVEDoseRangeNone);
 }
 
-TEST_F(ImageWindow, ASlowDragAddsUpWhereThePETsSamplesAreSUVs) {
-    MED_STRUCT_SERIES* series = Load(PetPhantom());
-    for (MED_STRUCT_IMAGE& slice : Slices(*series)) slice.header.tags.privateScale = 1;
-    View view = Open();
-    KV_SetSeries(view, series);
-    KV_SetWWWL(view, 10, 5);
-    KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, KVEBrowserMouseActionWWWL);
-    view.MoveTo({100, 100});
-    view.Press();
-    for (int x = 101; x <= 145; ++x) view.MoveTo({x, 100});
-    EXPECT_EQ(view.WindowLevel(), std::pair(14, 7));
-    for (int x = 144; x >= 85; --x) view.MoveTo({x, 100});
-    EXPECT_EQ(view.WindowLevel(), std::pair(8, 4));
-    KV_SetWWWL(view, 20, 10);
-    view.MoveTo({110, 100});
-    EXPECT_EQ(view.WindowLevel(), std::pair(22, 11));
+TEST_F(ImageWindow, SlowDragsThereAndBackReturnToTheWindowTheyLeft) {
+    // 370 MBq of F-18 (half life 6586.2 s) an hour before the scan, in 70 kg.
+    const double kBqmlPerSuv = 370e6 * std::exp2(-3600 / 6586.2) / 70'000;
+    Phantom suvs = PetPhantom();
+    suvs.value = [](const Voxel& v) { return InBlock(v.i, v.j) ? 5.5 : 1.4; };
+    suvs.slope = 1e-4;
+    suvs.tags.Set(tags::Units, "GML").Set(tags::WindowWidth, 2).Set(tags::WindowCenter, 1);
+    // A step on PET moves the top of the range by 0.1 of the unit; on NM it widens the window by 0.1.
+    const struct {
+        const char* name;
+        Phantom phantom;
+        Point step;
+        double stepWidth;  ///< In stored values.
+    } cases[] = {
+        {"PET in Bq/ml", PetPhantom(), {1, 0}, 0.1 * kBqmlPerSuv},
+        {"PET stored as SUVs", suvs, {1, 0}, 0.1},
+        {"NM", NmPhantom(), {0, -1}, 0.1},
+    };
+    for (const auto& [name, phantom, step, stepWidth] : cases) {
+        View view = Show(phantom);
+        KV_SetPETDoseRange(view, 0, 2.5);  // on NM a share of its range
+        KV_SetBrowserViewMouseAction(view, KVELeftMouseButton, KVEBrowserMouseActionWWWL);
+        const auto window = [&] {
+            std::pair<double, double> exact;
+            view.Object().GetWWWL(exact.first, exact.second);
+            return exact;
+        };
+        const std::pair<double, double> start = window();
+        const Picture before = view.Capture();
+        Point at{100, 100};
+        view.MoveTo(at);
+        view.Press();
+        for (int n = 0; n < 20; ++n) view.MoveTo(at = {at.x + step.x, at.y + step.y});
+        EXPECT_NEAR(window().first, start.first + 20 * stepWidth, 1e-6 * start.first) << name;
+        for (int n = 0; n < 20; ++n) view.MoveTo(at = {at.x - step.x, at.y - step.y});
+        view.Release();
+        EXPECT_NEAR(window().first, start.first, 1e-6 * start.first) << name;
+        EXPECT_NEAR(window().second, start.second, 1e-6 * start.first) << name;
+        EXPECT_EQ(view.Capture(), before) << name;
+    }
 }
 
 TEST_F(ImageWindow, OfTheFusionWindowTheHostHearsOnlyWhenItIsDragged) {

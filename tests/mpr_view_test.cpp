@@ -23,8 +23,8 @@ protected:
     static CKeloViewObject& Pane(const View& view, int index) {
         return dynamic_cast<CKeloViewObject&>(*dynamic_cast<CKeloViewMPR&>(view.Object()).GetSubView(index));
     }
-    static int WidthOf(const View& view, int pane) {
-        int width = 0, level = 0;
+    static double WidthOf(const View& view, int pane) {
+        double width = 0, level = 0;
         Pane(view, pane).GetWWWL(width, level);
         return width;
     }

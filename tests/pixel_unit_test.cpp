@@ -1,10 +1,28 @@
 // PET units and display ranges through the flat interface.
+#include <algorithm>
+#include <cmath>
+
 #include "support/view_fixture.h"
 
 namespace {
 
 using namespace support;
 using PixelUnits = ViewTest;
+
+/// Bq/ml at a body-weight SUV of 1 in the standard PET's patient: 70 kg, and 370 MBq of F-18 (half life
+/// 6586.2 s) injected an hour before the scan.
+const double kBqmlPerSuv = 370e6 * std::exp2(-3600 / 6586.2) / 70'000;
+
+/// The standard PET's activity rises by 100 Bq/ml from column to column; stored as Bq/ml, or as SUVs.
+Phantom PetRamp(bool asSuv) {
+    Phantom pet = PetPhantom();
+    pet.value = [asSuv](const Voxel& v) { return 100.0 * v.i / (asSuv ? kBqmlPerSuv : 1); };
+    if (asSuv) {
+        pet.slope = 1e-4;
+        pet.tags.Set(tags::Units, "GML").Set(tags::WindowWidth, 2).Set(tags::WindowCenter, 1);
+    }
+    return pet;
+}
 
 /// 350 MBq injected one half-life before the series: 175 MBq are left, and at 70 kg SUV 1 is 2500 Bq/ml.
 Phantom Pet(double kilograms = 70) {
@@ -22,7 +40,7 @@ std::pair<int, int> FusionWindow(int view) {
     return window;
 }
 
-/// Windows are cut to whole numbers, so a conversion that is off in its last bit loses one.
+/// The flat interface rounds a window to whole numbers.
 void ExpectWindow(std::pair<int, int> window, int width, int level) {
     EXPECT_NEAR(window.first, width, 1);
     EXPECT_NEAR(window.second, level, 1);
@@ -50,6 +68,27 @@ TEST_F(PixelUnits, ADoseRangeIsInTheViewsUnit) {
     KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
     KV_SetPETDoseRange(view, 2, 8);
     ExpectWindow(view.WindowLevel(), 6000, 5000);
+}
+
+TEST_F(PixelUnits, ADoseRangeLooksTheSameWhetherTheSamplesAreActivitiesOrSuvs) {
+    const View activities = Show(PetRamp(false)), suvs = Show(PetRamp(true));
+    for (const auto& [low, high] : {std::pair(0.0, 2.5), std::pair(0.0, 0.6), std::pair(0.5, 1.7)}) {
+        Picture pictures[2];
+        for (int n = 0; n < 2; ++n) {
+            const View& view = n == 0 ? activities : suvs;
+            KV_SetPETDoseRange(view, low, high);
+            pictures[n] = view.Capture();
+            for (const int column : {2, 8, 15, 30, 47}) {
+                const double suv = 100.0 * column / kBqmlPerSuv;
+                const double expected = 255 * std::clamp((suv - low) / (high - low), 0.0, 1.0);
+                const Point pixel = view.PixelOf({-31.5 + column, 0, -0.5});
+                EXPECT_NEAR(pictures[n].Grey(pixel.x, pixel.y), expected, 2)
+                    << (n == 0 ? "Bq/ml" : "SUV") << " samples, SUV " << low << " to " << high << ", column "
+                    << column;
+            }
+        }
+        EXPECT_LE(pictures[0].Difference(pictures[1]), 1) << low << " to " << high;
+    }
 }
 
 TEST_F(PixelUnits, ADoseRangeScalesAnNmViewsOwnRangeAndLeavesCtAlone) {
@@ -98,6 +137,110 @@ TEST_F(PixelUnits, SamplesOfUnknownMeaningOfferOnlyTheirStoredValues) {
             EXPECT_EQ(KV_ValidateUnit(series, unit), 0) << unit;
         }
     }
+}
+
+Phantom PetWithoutWeight() {
+    Phantom pet = PetPhantom();
+    pet.edit = [](DataSet& file, int) { file.Erase(tags::PatientWeight); };
+    return pet;
+}
+
+Phantom PetWithoutDose() {
+    Phantom pet = PetPhantom();
+    pet.edit = [](DataSet& file, int) {
+        file.Item(tags::RadiopharmaceuticalInformationSequence).Erase(tags::RadionuclideTotalDose);
+    };
+    return pet;
+}
+
+/// The first of `preferred` and kBq/ml that `KV_ValidateUnit` accepts for the series, else stored values.
+KVE_PixelWWWLUnit HonouredUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit preferred) {
+    for (const KVE_PixelWWWLUnit unit : {preferred, KVEPixelUnitKBqcc}) {
+        if (KV_ValidateUnit(series, unit)) return unit;
+    }
+    return KVEPixelUnitBase;
+}
+
+TEST_F(PixelUnits, EveryKindOfViewStartsInAUnitThatItsSeriesHonours) {
+    Phantom unknownUnits = PetPhantom();
+    unknownUnits.tags.Set(tags::Units, "PROPCNTS");
+    const struct {
+        const char* name;
+        Phantom pet;
+        KVE_PixelWWWLUnit expected;  ///< Where the loader's answer is settled.
+    } cases[] = {
+        {"weight and dose", PetPhantom(), KVEPixelUnitSUVbw},
+        {"no weight", PetWithoutWeight(), KVEPixelUnitKBqcc},
+        {"no dose", PetWithoutDose(), KVEPixelUnitKBqcc},
+        {"unknown units", unknownUnits, KVE_PixelWWWLUnit(-1)},
+    };
+    const auto unitOf = [](int view, auto get) {
+        KVE_PixelWWWLUnit unit = KVE_PixelWWWLUnit(-1);
+        get(view, unit);
+        return unit;
+    };
+    const std::pair<const char*, Creator> kinds[] = {
+        {"plain", KV_CreateView2},
+        {"single slice", KV_CreateSingleSliceView},
+        {"browser", KV_CreateBrowser},
+        {"slice browser", KV_CreateSliceBrowser},
+        {"MPR", KV_CreateOrthoMPR},
+        {"VR-MPR", KV_CreateVRMPR},
+        {"alignment", KV_CreateAlignmentView},
+    };
+    for (const auto& [name, pet, expected] : cases) {
+        MED_STRUCT_SERIES* series = Load(pet);
+        const KVE_PixelWWWLUnit honoured = HonouredUnit(series, KVEPixelUnitSUVbw);
+        if (expected >= 0) {
+            EXPECT_EQ(honoured, expected) << name;
+        }
+        for (const auto& [kind, create] : kinds) {
+            const View view = Open(create);
+            KV_SetSeries(view, series);
+            EXPECT_EQ(unitOf(view, KV_GetPixelUnit), honoured) << name << " in a " << kind << " view";
+        }
+
+        const View cpr = Open(KV_CreateViewCPR);  // its 16-bit samples show stored values only
+        KV_SetSeries(cpr, series);
+        EXPECT_EQ(KV_ValidateUnit(series, unitOf(cpr, KV_GetPixelUnit)), 1) << name << " in a CPR view";
+
+        const View plain = Show(CtPhantom());
+        KV_SetFusionSeries(plain, series);
+        EXPECT_EQ(unitOf(plain, KV_GetFusionPixelUnit), honoured) << name << " fused in a plain view";
+        const View fusion = Open(KV_CreateFusionView);
+        KV_SetSeries(fusion, Load(CtPhantom()));
+        KV_SetFusionSeries(fusion, series);
+        EXPECT_EQ(unitOf(fusion, KV_GetFusionPixelUnit), honoured) << name << " in a fusion view";
+
+        const View dynamic = Open(KV_CreateDynamicPETBrowser);
+        MED_STRUCT_DYNAMICPETDATASETS sets{1, &series};
+        KV_SetDynamicPETSeries(dynamic, &sets);
+        EXPECT_EQ(unitOf(dynamic, KV_GetPixelUnit), HonouredUnit(series, KVEPixelUnitKBqcc))
+            << name << " in a dynamic PET browser";
+    }
+}
+
+TEST_F(PixelUnits, AUnitThatTheSeriesCannotHonourIsRefused) {
+    const View view = Show(PetWithoutWeight());
+    KV_SetFusionSeries(view, Load(PetWithoutWeight()));
+    for (const KVE_PixelWWWLUnit refused :
+         {KVEPixelUnitSUVbw, KVEPixelUnitSUVlbw, KVEPixelUnitSUVbsa, KVE_PixelWWWLUnit(6)}) {
+        KV_SetPixelUnit(view, refused);
+        KV_SetFusionPixelUnit(view, refused);
+    }
+    KVE_PixelWWWLUnit unit, fusionUnit;
+    KV_GetPixelUnit(view, unit);
+    KV_GetFusionPixelUnit(view, fusionUnit);
+    EXPECT_EQ(std::pair(unit, fusionUnit), std::pair(KVEPixelUnitKBqcc, KVEPixelUnitKBqcc));
+
+    KV_SetPixelUnit(view, KVEPixelUnituCicc);
+    KV_GetPixelUnit(view, unit);
+    EXPECT_EQ(unit, KVEPixelUnituCicc);
+
+    const View browser = Show(PetPhantom(), KV_CreateBrowser);
+    KV_SetPixelUnit(browser, KVE_PixelWWWLUnit(6));
+    KV_GetPixelUnit(browser, unit);
+    EXPECT_EQ(unit, KVEPixelUnitSUVbw);
 }
 
 }  // namespace

@@ -290,7 +290,8 @@ TEST_F(ROIMeasuring, CaptionsFollowTheUnitAlsoWhileHiddenOrOnAnotherSlice) {
     KV_SetSliceIndex(view, 1);
     KV_SetPixelUnit(view, KVEPixelUnitBase);
     KV_SetSliceIndex(view, 0);
-    EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Max: 5000.00 (Hu)")));
+    EXPECT_THAT(view.Captions(),
+                ElementsAre(HasSubstr("Max: 5000.00\n")));  // stored values of PET have no unit
 }
 
 TEST_F(ROIMeasuring, APETUnitThatTheViewKeptDoesNotApplyToACT) {

@@ -34,6 +34,11 @@ bool AreSound(const Numbers&... numbers) {
     return (IsSound(numbers) && ...);
 }
 
+/// A parameter that may be pushed as an int or as a double.
+struct Number {
+    double value;
+};
+
 /// Pops one parameter; `sound` turns false when its items are missing or unusable.
 template <class Parameter>
 auto PopParameter(CHybirdData& data, bool& sound) {
@@ -50,6 +55,9 @@ auto PopParameter(CHybirdData& data, bool& sound) {
         return static_cast<Parameter>(require(data.PopInt()));
     } else if constexpr (std::is_same_v<Parameter, double>) {
         return number();
+    } else if constexpr (std::is_same_v<Parameter, Number>) {
+        if (const std::optional<int> whole = data.PopInt()) return Number{static_cast<double>(*whole)};
+        return Number{number()};
     } else if constexpr (std::is_same_v<Parameter, Vec3>) {
         return Vec3{number(), number(), number()};
     } else if constexpr (std::is_same_v<Parameter, std::optional<int>>) {

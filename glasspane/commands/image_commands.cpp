@@ -1,5 +1,6 @@
 /// How the images are sampled and coloured, and their values.
 #include "commands/dispatcher.h"
+#include "keelbase/clamp.h"
 
 namespace glasspane {
 namespace {
@@ -21,8 +22,9 @@ bool Choose(Setting& setting, int value, Enum last) {
 }
 
 KVS_Status_ImageProperty ToRecord(const KVS_Status_CameraProperty& camera, const Appearance& appearance) {
-    KVS_Status_ImageProperty record = {camera, appearance.window.width, appearance.window.level,
-                                       appearance.filter, appearance.opacityMode};
+    KVS_Status_ImageProperty record = {camera, ClampedRound(appearance.window.width),
+                                       ClampedRound(appearance.window.level), appearance.filter,
+                                       appearance.opacityMode};
     std::ranges::copy(appearance.table, record.colours);
     return record;
 }
@@ -30,7 +32,7 @@ KVS_Status_ImageProperty ToRecord(const KVS_Status_CameraProperty& camera, const
 std::optional<Appearance> AppearanceOf(const KVS_Status_ImageProperty& record) {
     if (!IsMember(record.filter, KVEFilterSharpen) || !IsMember(record.opacityMode, KVEOpacityLog))
         return std::nullopt;
-    return Appearance{{record.windowWidth, record.windowLevel},
+    return Appearance{{static_cast<double>(record.windowWidth), static_cast<double>(record.windowLevel)},
                       record.filter,
                       record.opacityMode,
                       StretchedTable(record.colours)};
@@ -43,8 +45,8 @@ struct LayerCommands {
 
 template <Layer Scene::*layer>
 void BindLayer(Dispatcher& d, const LayerCommands& commands) {
-    d.On(commands.setWindow, [](Scene& scene, int width, int level) {
-        (scene.*layer).appearance.window = {width, level};
+    d.On(commands.setWindow, [](Scene& scene, Number width, Number level) {
+        (scene.*layer).appearance.window = {width.value, level.value};
     });
     d.On(commands.getWindow, [](const Scene& scene) {
         const ValueWindow window = (scene.*layer).appearance.window;

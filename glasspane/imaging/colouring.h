@@ -22,14 +22,15 @@ constexpr uint32_t MakePixel(uint32_t red, uint32_t green, uint32_t blue) {
     return 0xFF000000 | red << 16 | green << 8 | blue;
 }
 
-/// The values that are spread over the colour table.
+/// The values that are spread over the colour table. Neither needs to be a whole number: samples stored as
+/// SUVs are windowed in fractions of one.
 struct ValueWindow {
-    int width = 256;
-    int level = 128;
+    double width = 256;
+    double level = 128;
 
     bool operator==(const ValueWindow&) const = default;
 
-    float Low() const { return static_cast<float>(level - std::max(width, 0) / 2.0); }
+    float Low() const { return static_cast<float>(level - std::max(width, 0.0) / 2.0); }
     /// A window without width is a threshold at its level.
     float Span() const { return width > 0 ? static_cast<float>(width) : 1e-6f; }
 };

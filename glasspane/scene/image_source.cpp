@@ -98,11 +98,17 @@ ValueRange ImageSource::GetValueRange() const {
 ValueWindow ImageSource::DefaultWindow() const {
     if (const CKeloImage* first = m_series ? m_series->GetImageAt(0) : nullptr) {
         const Med_ImageHeader& header = first->GetImageHeader()->header;
-        const ValueWindow stored = {ClampedCast(header.windowWidth), ClampedCast(header.windowCenter)};
-        if (stored.width > 0) return stored;
+        // PET and NM keep their window exactly: where samples are SUVs it spans a fraction of one.
+        const ValueWindow stored = m_isEmission
+                                       ? ValueWindow{header.windowWidth, header.windowCenter}
+                                       : ValueWindow{static_cast<double>(ClampedCast(header.windowWidth)),
+                                                     static_cast<double>(ClampedCast(header.windowCenter))};
+        constexpr double kFarthest = 1e9;
+        if (stored.width > 0 && stored.width < kFarthest && std::abs(stored.level) < kFarthest) return stored;
     }
     const auto [lower, upper] = GetValueRange();
-    return {std::max(ClampedCeil(upper - lower), 1), ClampedRound((lower + upper) / 2)};
+    return {static_cast<double>(std::max(ClampedCeil(upper - lower), 1)),
+            static_cast<double>(ClampedRound((lower + upper) / 2))};
 }
 
 }  // namespace glasspane

@@ -7,7 +7,7 @@ TEST(Colours, ValuesGoThroughWindowOpacityModeAndTable) {
     Phantom ct = CtPhantom();
     ct.value = [](const Voxel& v) { return 10 * v.i; };
     TestPane pane(ct.LoadSeries(), 64, 100);  // A pixel is a voxel, with background above and below.
-    EXPECT_EQ(pane.Ints(GetWWWL), std::pair(1000, 500));
+    EXPECT_EQ(pane.Doubles(GetWWWL), std::pair(1000.0, 500.0));
     const struct {
         int width, level;
         KVE_OpacityMode mode;
@@ -37,10 +37,29 @@ TEST(Colours, ValuesGoThroughWindowOpacityModeAndTable) {
     EXPECT_EQ(shot.Find(Near({1, 2, 3}, 0)).area, 64 * (100 - 48));
 }
 
+TEST(Colours, AWindowOnPETNeedNotSpanWholeValues) {
+    Phantom pet = PetPhantom();
+    pet.slope = 1e-4;
+    pet.value = [](const Voxel& v) { return 0.01 * v.i; };  // SUVs from 0 to 0.63
+    pet.tags.Set(tags::WindowWidth, 0.6).Set(tags::WindowCenter, 0.3);
+    TestPane pane(pet.LoadSeries(), 64, 100);
+    const auto [width, level] = pane.Doubles(GetWWWL);
+    EXPECT_NEAR(width, 0.6, 1e-6);
+    EXPECT_NEAR(level, 0.3, 1e-6);
+    // Columns at the bottom, the level and the top of the window.
+    for (const std::array<int, 3> columns : {std::array{0, 30, 60}, std::array{0, 10, 20}}) {
+        const Picture shot = pane.Shot();
+        EXPECT_EQ(shot.Grey(columns[0], 50), 0);
+        EXPECT_NEAR(shot.Grey(columns[1], 50), 128, 1);
+        EXPECT_EQ(shot.Grey(columns[2], 50), 255);
+        pane.Send(SetWWWL, 0.2, 0.1);
+    }
+}
+
 TEST(Colours, WithoutAStoredWindowTheValueRangeIsShown) {
     Phantom ct = CtPhantom();  // 0 to 2000.
     ct.tags.Set(tags::WindowWidth, 0);
-    EXPECT_EQ(TestPane(ct.LoadSeries()).Ints(GetWWWL), std::pair(2000, 1000));
+    EXPECT_EQ(TestPane(ct.LoadSeries()).Doubles(GetWWWL), std::pair(2000.0, 1000.0));
 }
 
 TEST(Colours, AFilterSpreadsAVoxelOverItsNeighboursAtAnyZoom) {
@@ -117,7 +136,7 @@ TEST(Fusion, MixesOnlyInsideTheSecondSeriesAndTravelsInThePropertyRecords) {
     EXPECT_EQ(copy.Shot(), pane.Shot());
 
     pane.Send(SetDefaultWWWL);
-    EXPECT_EQ(pane.Ints(GetFusionWWWL), std::pair(1000, 500));
+    EXPECT_EQ(pane.Doubles(GetFusionWWWL), std::pair(1000.0, 500.0));
 }
 
 }  // namespace

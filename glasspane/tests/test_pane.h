@@ -91,6 +91,11 @@ public:
         return {data.PopInt().value(), data.PopInt().value()};
     }
 
+    std::pair<double, double> Doubles(ViewCommand command) {
+        CHybirdData data = Answers(command);
+        return {data.PopDouble().value(), data.PopDouble().value()};
+    }
+
     int Index() { return Ints(GetSliceIndex).first; }
     KVS_Status_CameraProperty Camera() { return Ask<KVS_Status_CameraProperty>(GetCamera); }
     Vec3 Direction() { return Normalized(Vec3::From(Camera().focalPoint) - Vec3::From(Camera().position)); }

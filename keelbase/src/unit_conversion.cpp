@@ -96,4 +96,29 @@ void RangeToWWWL(double low, double high, const CKeloSeries* series, int unit, i
     *level = ClampedCast((storedLow + storedHigh) / 2);
 }
 
+void WindowToRange(double width, double level, const CKeloSeries* series, int unit, double* low,
+                   double* high) {
+    if (!series || unit == KVEPixelUnitBase) {
+        *low = width;
+        *high = level;
+        return;
+    }
+    *low = PixelValueToUnit(level - width / 2, series, unit);
+    *high = PixelValueToUnit(level + width / 2, series, unit);
+}
+
+void RangeToWindow(double low, double high, const CKeloSeries* series, int unit, double* width,
+                   double* level) {
+    if (!series) return;
+    if (unit == KVEPixelUnitBase) {
+        *width = low;
+        *level = high;
+        return;
+    }
+    const double storedLow = UnitValueToPixel(low, series, unit);
+    const double storedHigh = UnitValueToPixel(high, series, unit);
+    *width = std::abs(storedHigh - storedLow);
+    *level = (storedLow + storedHigh) / 2;
+}
+
 }  // namespace KELOLUMAREX

@@ -9,6 +9,7 @@
 #include "keelbase/number_text.h"
 #include "keelbase/text.h"
 #include "keelbase/unit_conversion.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -90,27 +91,27 @@ void CInteractorStyleOverlay::ShowSlice(int index, int count) {
     FollowCursor();
 }
 
-void CInteractorStyleOverlay::ShowWindow(int width, int level) {
+void CInteractorStyleOverlay::ShowWindow(double width, double level) {
     Set(KVEOverlayModeWW, WindowWidthText(width));
     Set(KVEOverlayModeWL, WindowLevelText(level));
     ShowDose(width, level, View().GetSeries(), View().GetPixelUnit());
 }
 
-void CInteractorStyleOverlay::ShowFusionWindow(int width, int level) {
+void CInteractorStyleOverlay::ShowFusionWindow(double width, double level) {
     if (const CKeloSeries* fusion = View().GetFusionSeries()) {
         ShowDose(width, level, fusion, View().GetFusionPixelUnit());
     }
 }
 
 /// The range is that of the window changed last, so the unit beside it must be that image's too.
-void CInteractorStyleOverlay::ShowDose(int width, int level, const CKeloSeries* series,
+void CInteractorStyleOverlay::ShowDose(double width, double level, const CKeloSeries* series,
                                        KVE_PixelWWWLUnit unit) {
     Set(KVEOverlayModeDose, DoseText(width, level, series, unit, "--"));
-    Set(KVEOverlayModeSUVType, GetPixelUnitName(unit));
+    Set(KVEOverlayModeSUVType, ShownUnitName(series, unit));
 }
 
 void CInteractorStyleOverlay::ShowUnit() {
-    Set(KVEOverlayModeSUVType, GetPixelUnitName(View().GetPixelUnit()));
+    Set(KVEOverlayModeSUVType, ShownUnitName(View().GetSeries(), View().GetPixelUnit()));
 }
 
 void CInteractorStyleOverlay::ShowCursor(const PixelPickParam* pick) {

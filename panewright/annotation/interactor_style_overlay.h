@@ -26,9 +26,9 @@ private:
     template <class... Items>
     void Handle(const ViewMessage& message, void (CInteractorStyleOverlay::*show)(Items...));
     void ShowSlice(int index, int count);
-    void ShowWindow(int width, int level);
-    void ShowFusionWindow(int width, int level);
-    void ShowDose(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit);
+    void ShowWindow(double width, double level);
+    void ShowFusionWindow(double width, double level);
+    void ShowDose(double width, double level, const CKeloSeries* series, KVE_PixelWWWLUnit unit);
     void ShowUnit();
     void ShowCursor(const PixelPickParam* pick);
     void FollowCursor();

@@ -8,6 +8,7 @@
 #include "keelbase/config_mgr.h"
 #include "keelbase/text.h"
 #include "keelbase/unit_conversion.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -129,10 +130,10 @@ std::optional<std::string> COverlayManager::FirstText(KVE_OverlayTextInterMode m
 
 /// PET shows its window as a range in a unit, everything else as a width and a level.
 std::optional<std::string> COverlayManager::FirstWindowText(KVE_OverlayTextInterMode mode) const {
-    int width = 0, level = 0;
+    double width = 0, level = 0;
     agency_.GetWWWL(width, level);
     if (view_.GetSeries() && view_.GetImageKind() == ViewModality::PET) {
-        if (mode == KVEOverlayModeSUVType) return GetPixelUnitName(view_.GetPixelUnit());
+        if (mode == KVEOverlayModeSUVType) return ShownUnitName(view_.GetSeries(), view_.GetPixelUnit());
         if (mode == KVEOverlayModeDose)
             return DoseText(width, level, view_.GetSeries(), view_.GetPixelUnit(), "~");
     } else {

@@ -5,6 +5,7 @@
 
 #include "annotation/roi_measurement.h"
 #include "control/view_agency.h"
+#include "keelbase/clamp.h"
 #include "keelbase/number_text.h"
 #include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
@@ -78,18 +79,18 @@ std::string SliceNumberText(int index, int count) {
     return std::to_string(index + 1LL) + "/" + std::to_string(count);
 }
 
-std::string WindowWidthText(int width) {
-    return "W: " + std::to_string(width);
+std::string WindowWidthText(double width) {
+    return "W: " + std::to_string(ClampedRound(width));
 }
 
-std::string WindowLevelText(int level) {
-    return "L: " + std::to_string(level);
+std::string WindowLevelText(double level) {
+    return "L: " + std::to_string(ClampedRound(level));
 }
 
-std::string DoseText(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
+std::string DoseText(double width, double level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
                      const char* separator) {
     double low = 0, high = 0;
-    WWWLToRange(width, level, series, unit, &low, &high);
+    WindowToRange(width, level, series, unit, &low, &high);
     return FormatFixed(low, 2) + separator + FormatFixed(high, 2);
 }
 

@@ -13,11 +13,12 @@ class CKeloViewObject;
 
 /// As in "1/120" for the first slice.
 std::string SliceNumberText(int index, int count);
-std::string WindowWidthText(int width);
-std::string WindowLevelText(int level);
+/// Rounded to whole numbers.
+std::string WindowWidthText(double width);
+std::string WindowLevelText(double level);
 
 /// The two ends of a window in `unit`, around `separator`.
-std::string DoseText(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
+std::string DoseText(double width, double level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
                      const char* separator);
 
 // The rest are empty while the view has no series.

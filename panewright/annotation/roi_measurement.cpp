@@ -9,6 +9,7 @@
 #include "keelbase/mv_math.h"
 #include "keelbase/number_text.h"
 #include "keelbase/unit_conversion.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -36,7 +37,7 @@ bool HasSignal(const ROIInfo& info) {
 }
 
 std::string UnitSuffix(ValueScale scale) {
-    const std::string name = IsOfKind(scale.series, IMG_SOURCE_OTHER) ? "" : GetPixelUnitName(scale.unit);
+    const std::string name = ShownUnitName(scale.series, scale.unit);
     return name.empty() ? "" : " (" + name + ")";
 }
 

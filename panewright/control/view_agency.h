@@ -162,13 +162,14 @@ public:
     void SetSlabStatisticMode(SlabMode mode);
     void ChangeResampleInterval(double delta);
 
-    // Windows, in stored pixel values.
-    void GetWWWL(int& width, int& level);
-    void GetFusionWWWL(int& width, int& level);
+    // Windows, in stored pixel values. They need not be whole numbers: where samples are SUVs, a window is a
+    // fraction of one. A width or level that is not finite is ignored.
+    void GetWWWL(double& width, double& level);
+    void GetFusionWWWL(double& width, double& level);
     /// Does nothing for the current pair. Posts the window.
-    void SetWWWL(int width, int level);
+    void SetWWWL(double width, double level);
     /// Posts the fusion window.
-    void SetFusionWWWL(int width, int level);
+    void SetFusionWWWL(double width, double level);
     /// Posts both windows.
     void SetDefaultWWWL();
     /// One step of a mouse drag, in pixels to the right and up. With a fusion series only its window changes.
@@ -334,18 +335,12 @@ public:
 
 private:
     struct Window {
-        int width = 0;
-        int level = 0;
+        double width = 0;
+        double level = 0;
 
+        /// Moved, and cut to whole numbers as the windows of CT are.
         Window Moved(double byWidth, double byLevel) const;
         bool operator==(const Window&) const = default;
-    };
-
-    /// The display range that a drag has reached, and the window of whole numbers that it was cut to.
-    struct DraggedRange {
-        double low, high;
-        KVE_PixelWWWLUnit unit;
-        Window window;
     };
     struct Picture;
 
@@ -371,9 +366,10 @@ private:
     bool ReadWindow(ViewCommand command, Window& window);
     void SendWindow(Window window);
     void SendFusionWindow(Window window, bool byDrag);
-    Window DragWindow(int dx, int dy);
+    Window DragWindow(int dx, int dy) const;
     void ReadWindows();
-    Window DragPETWindow(Window window, const CKeloSeries* series, KVE_PixelWWWLUnit unit, int dx, int dy);
+    Window DragPETWindow(Window window, const CKeloSeries* series, KVE_PixelWWWLUnit unit, int dx,
+                         int dy) const;
     void SendColors(ViewCommand command, const ColorTable& colors);
     SliceImage ReadSliceImage(ViewCommand command);
     std::optional<Vec3> PickVolumePoint(Point display);
@@ -405,7 +401,6 @@ private:
     bool selectionBoxShown_ = false;
     Window window_;
     Window fusionWindow_;
-    std::optional<DraggedRange> draggedRange_;
     ColorTable colors_;
     ColorTable fusionColors_;
     Vec3 seedPosition_;

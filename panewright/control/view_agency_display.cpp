@@ -1,5 +1,6 @@
 /// The bridge's windows and colours.
 #include <algorithm>
+#include <cmath>
 
 #include "control/view_agency_commands.h"
 #include "keelbase/clamp.h"
@@ -10,48 +11,49 @@ namespace {
 
 /// PET's stored values span far more than CT's, so a drag in them moves this many times faster.
 constexpr double kPETDragGain = 50;
-constexpr float kNMWidthPerPixel = 0.1f;
+constexpr double kNMWidthPerPixel = 0.1;
 
 }  // namespace
 
 bool CViewAgency::ReadWindow(ViewCommand command, Window& window) {
-    const auto answer = Ask<int, int>(command);
+    const auto answer = Ask<double, double>(command);
     if (answer) std::tie(window.width, window.level) = *answer;
     return answer.has_value();
 }
 
 void CViewAgency::ReadWindows() {
-    draggedRange_.reset();
     ReadWindow(ViewCommand::GetWWWL, window_);
     ReadWindow(ViewCommand::GetFusionWWWL, fusionWindow_);
 }
 
-void CViewAgency::GetWWWL(int& width, int& level) {
+void CViewAgency::GetWWWL(double& width, double& level) {
     if (!ReadWindow(ViewCommand::GetWWWL, window_)) return;
     width = window_.width;
     level = window_.level;
 }
 
-void CViewAgency::GetFusionWWWL(int& width, int& level) {
+void CViewAgency::GetFusionWWWL(double& width, double& level) {
     if (!ReadWindow(ViewCommand::GetFusionWWWL, fusionWindow_)) return;
     width = fusionWindow_.width;
     level = fusionWindow_.level;
 }
 
-void CViewAgency::SetWWWL(int width, int level) {
+void CViewAgency::SetWWWL(double width, double level) {
     if (Window{width, level} != window_) SendWindow({width, level});
 }
 
-void CViewAgency::SetFusionWWWL(int width, int level) {
+void CViewAgency::SetFusionWWWL(double width, double level) {
     SendFusionWindow({width, level}, false);
 }
 
 void CViewAgency::SendWindow(Window window) {
+    if (!std::isfinite(window.width) || !std::isfinite(window.level)) return;
     window_ = window;
     if (Send(ViewCommand::SetWWWL, window.width, window.level)) NotifyWWWL();
 }
 
 void CViewAgency::SendFusionWindow(Window window, bool byDrag) {
+    if (!std::isfinite(window.width) || !std::isfinite(window.level)) return;
     fusionWindow_ = window;
     if (Send(ViewCommand::SetFusionWWWL, window.width, window.level)) NotifyFusionWWWL(byDrag);
 }
@@ -73,40 +75,39 @@ void CViewAgency::AdjustWWWL(int dx, int dy) {
     }
 }
 
-CViewAgency::Window CViewAgency::DragWindow(int dx, int dy) {
+CViewAgency::Window CViewAgency::DragWindow(int dx, int dy) const {
     if (view_->GetImageKind() == ViewModality::PET) {
         return DragPETWindow(window_, view_->GetSeries(), view_->GetPixelUnit(), dx, dy);
     }
     if (view_->GetImageKind() == ViewModality::NM) {
         // Counts are shown from zero upwards, so the level follows the width.
-        const float width = std::max(0.0f, window_.width + kNMWidthPerPixel * dy);
-        return {ClampedCast(width), ClampedCast(width * 0.5 + 0.5)};
+        const double width = std::max(0.0, window_.width + kNMWidthPerPixel * dy);
+        return {width, width / 2};
     }
     return window_.Moved(dx * pixelScaleRatioCT_, dy * pixelScaleRatioCT_);
 }
 
 CViewAgency::Window CViewAgency::DragPETWindow(Window window, const CKeloSeries* series,
-                                               KVE_PixelWWWLUnit unit, int dx, int dy) {
+                                               KVE_PixelWWWLUnit unit, int dx, int dy) const {
+    // Windows on PET are kept exactly, so that steps of less than one sample add up.
     if (unit == KVEPixelUnitBase) {
-        return window.Moved(dx * pixelScaleRatioCT_ * kPETDragGain, dy * pixelScaleRatioCT_ * kPETDragGain);
+        const double gain = pixelScaleRatioCT_ * kPETDragGain;
+        return {window.width + dx * gain, window.level + dy * gain};
     }
     // In a unit only the top of the display range moves.
-    // Where the samples are SUVs a step is less than one of them, so it must start where the last one ended.
-    if (!draggedRange_ || draggedRange_->window != window || draggedRange_->unit != unit) {
-        draggedRange_ = DraggedRange{.unit = unit};
-        WWWLToRange(window.width, window.level, series, unit, &draggedRange_->low, &draggedRange_->high);
-    }
-    DraggedRange& range = *draggedRange_;
-    range.low = std::max(range.low, 0.0);
-    range.high += dx * pixelScaleRatioPET_;
-    if (range.high <= 0) range.high = range.low;
-    if (range.high < range.low) std::swap(range.low, range.high);
-    RangeToWWWL(range.low, range.high, series, unit, &range.window.width, &range.window.level);
-    return range.window;
+    double low, high;
+    WindowToRange(window.width, window.level, series, unit, &low, &high);
+    low = std::max(low, 0.0);
+    high += dx * pixelScaleRatioPET_;
+    if (high <= 0) high = low;
+    if (high < low) std::swap(low, high);
+    RangeToWindow(low, high, series, unit, &window.width, &window.level);
+    return window;
 }
 
 CViewAgency::Window CViewAgency::Window::Moved(double byWidth, double byLevel) const {
-    return {ClampedCast(width + byWidth), ClampedCast(level + byLevel)};
+    return {static_cast<double>(ClampedCast(width + byWidth)),
+            static_cast<double>(ClampedCast(level + byLevel))};
 }
 
 void CViewAgency::NotifyWWWL() {

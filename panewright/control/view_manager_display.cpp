@@ -1,13 +1,26 @@
 #include "control/view_manager.h"
+#include "keelbase/clamp.h"
 
 namespace KELOLUMAREX {
+namespace {
+
+/// Views keep windows exactly; the host's whole numbers are the nearest ones.
+template <class View>
+void GetRoundedWindow(View& view, void (View::*get)(double&, double&), int& width, int& level) {
+    double exactWidth = width, exactLevel = level;
+    (view.*get)(exactWidth, exactLevel);
+    width = ClampedRound(exactWidth);
+    level = ClampedRound(exactLevel);
+}
+
+}  // namespace
 
 void CKeloPanewright::SetWWWL(int viewId, int width, int level) {
     Change(viewId, [&](auto& view) { view.SetWWWL(width, level); });
 }
 
 void CKeloPanewright::GetWWWL(int viewId, int& width, int& level) {
-    Visit(viewId, [&](auto& view) { view.GetWWWL(width, level); });
+    Visit(viewId, [&](auto& view) { GetRoundedWindow(view, &CKeloViewBase::GetWWWL, width, level); });
 }
 
 void CKeloPanewright::SetDefaultWWWL(int viewId) {
@@ -19,7 +32,7 @@ void CKeloPanewright::SetFusionWWWL(int viewId, int width, int level) {
 }
 
 void CKeloPanewright::GetFusionWWWL(int viewId, int& width, int& level) {
-    Visit(viewId, [&](auto& view) { view.GetFusionWWWL(width, level); });
+    Visit(viewId, [&](auto& view) { GetRoundedWindow(view, &CKeloViewBase::GetFusionWWWL, width, level); });
 }
 
 void CKeloPanewright::SetLookupTable(int viewId, KVE_LookupTable table) {

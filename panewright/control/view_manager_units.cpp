@@ -2,21 +2,22 @@
 
 #include "control/view_manager.h"
 #include "glasspane/command_records.h"
-#include "keelbase/clamp.h"
 #include "keelbase/unit_conversion.h"
+#include "views/pet_units.h"
 #include "views/view_multi.h"
 
 namespace KELOLUMAREX {
 namespace {
 
+/// Exact: windows on PET and NM are not cut to whole sample values.
 struct Window {
-    int width = 0;
-    int level = 0;
+    double width = 0;
+    double level = 0;
 };
 
 Window WindowOfRange(double low, double high, const CKeloSeries* series, KVE_PixelWWWLUnit unit) {
     Window window;
-    RangeToWWWL(low, high, series, unit, &window.width, &window.level);
+    RangeToWindow(low, high, series, unit, &window.width, &window.level);
     return window;
 }
 
@@ -24,9 +25,9 @@ Window WindowOfRange(double low, double high, const CKeloSeries* series, KVE_Pix
 Window WindowOfShare(CKeloViewBase& view, double share) {
     ValueRange range;
     view.GetValueRange(range);
-    const double top = ClampedCast(range.upper * share);
-    const double bottom = ClampedCast(range.lower * share);
-    return {ClampedCast(std::abs(top - bottom)), ClampedCast((top + bottom) / 2)};
+    const double top = range.upper * share;
+    const double bottom = range.lower * share;
+    return {std::abs(top - bottom), (top + bottom) / 2};
 }
 
 bool IsOfType(const CKeloSeries* series, ENUM_IMG_SOURCE type) {
@@ -61,8 +62,12 @@ void SetFusionRangeIfPET(CKeloViewBase& view, double low, double high) {
 
 }  // namespace
 
+/// A unit that the shown PET cannot honour is refused, and the view keeps its unit.
 void CKeloPanewright::SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit) {
-    Change(viewId, [&](auto& view) { view.SetPixelUnit(unit); });
+    Change(viewId, [&](auto& view) {
+        const CKeloSeries* series = ShownSeries(view);
+        if (!IsOfType(series, IMG_SOURCE_PET) || HonoursUnit(series, unit)) view.SetPixelUnit(unit);
+    });
 }
 
 void CKeloPanewright::GetPixelUnit(int viewId, KVE_PixelWWWLUnit& unit) {
@@ -70,7 +75,10 @@ void CKeloPanewright::GetPixelUnit(int viewId, KVE_PixelWWWLUnit& unit) {
 }
 
 void CKeloPanewright::SetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit unit) {
-    Change(viewId, [&](auto& view) { view.SetFusionPixelUnit(unit); });
+    Change(viewId, [&](auto& view) {
+        const CKeloSeries* fusion = view.GetFusionSeries();
+        if (!IsOfType(fusion, IMG_SOURCE_PET) || HonoursUnit(fusion, unit)) view.SetFusionPixelUnit(unit);
+    });
 }
 
 void CKeloPanewright::GetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit& unit) {

@@ -17,7 +17,7 @@ enum ViewMessageKind : int32_t {
     VM_ImageIndexChanged = 1,           ///< int index, int count
     VM_NextSlice = 2,                   ///< none: a wheel step that the composite carries out
     VM_PriorSlice = 3,                  ///< none
-    VM_WWWLChanged = 4,                 ///< int width, int level, int 1 while each image has its own window
+    VM_WWWLChanged = 4,                 ///< double width, level, int 1 while each image has its own window
     VM_CursorValue = 5,                 ///< const PixelPickParam*
     VM_OrientationChanged = 6,          ///< KVE_ViewOrientation
     VM_ZoomChanged = 7,                 ///< double: the thickness of the shown slice or slab, in millimetres
@@ -33,7 +33,7 @@ enum ViewMessageKind : int32_t {
     VM_ROI3DCreated = 29,               ///< const ROIIDPair*
     VM_ROI3DChanged = 30,               ///< const ROIIDPair*
     VM_ROI3DRemoved = 33,               ///< const ROIIDPair*
-    VM_FusionWWWLChanged = 34,          ///< int width, int level, int 1 after a drag and -1 after a set
+    VM_FusionWWWLChanged = 34,          ///< double width, level, int 1 after a drag and -1 after a set
     VM_PixelUnitChanged = 35,           ///< KVE_PixelWWWLUnit of the image, and of the fusion image
     VM_SliceDragged = 36,               ///< none
 };
@@ -63,7 +63,7 @@ struct ViewMessage {
     CKeloViewBase* source = nullptr;  ///< The view that last passed it on.
     CHybirdData* payload = nullptr;
 
-    /// The payload's first items, as in `auto [width, level] = message.Read<int, int>()`.
+    /// The payload's first items, as in `auto [width, level] = message.Read<double, double>()`.
     template <class... Items>
     std::tuple<Items...> Read() const {
         return payload ? ReadItems<Items...>(*payload) : std::tuple<Items...>{};

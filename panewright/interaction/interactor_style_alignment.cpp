@@ -1,6 +1,7 @@
 #include "interaction/interactor_style_alignment.h"
 
 #include "control/view_message.h"
+#include "keelbase/clamp.h"
 #include "views/view_alignment.h"
 #include "views/view_object.h"
 
@@ -36,8 +37,9 @@ void CInteractorStyleAlignment::OnMessage(const ViewMessage& message) {
 
 void CInteractorStyleAlignment::OnWindowChanged(const ViewMessage& message) const {
     ShareWindow(message);
-    const auto [width, level] = message.Read<int, int>();
-    const KVS_Status_WWWL status{.windowWidth = width, .windowLevel = level};  // no dose range, even for PET
+    const auto [width, level] = message.Read<double, double>();
+    const KVS_Status_WWWL status{.windowWidth = ClampedRound(width),
+                                 .windowLevel = ClampedRound(level)};  // no dose range, even for PET
     Notify(KVE_Status_WWWL, &status);
 }
 

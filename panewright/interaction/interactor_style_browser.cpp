@@ -23,7 +23,7 @@ void CInteractorStyleBrowser::OnMessage(const ViewMessage& message) {
 }
 
 void CInteractorStyleBrowser::FollowWindow(const ViewMessage& message) {
-    const bool isImagesOwn = std::get<2>(message.Read<int, int, int>()) == 1;
+    const bool isImagesOwn = std::get<2>(message.Read<double, double, int>()) == 1;
     if (isImagesOwn) return;
     // The user chose this window for all panes, so paging is to keep it in all.
     for (CKeloViewObject* pane : OtherPanes(message)) pane->SetPerImageWindow(false);

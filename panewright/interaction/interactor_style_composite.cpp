@@ -2,6 +2,7 @@
 
 #include "control/view_message.h"
 #include "interaction/window_interactor.h"
+#include "keelbase/clamp.h"
 #include "views/view_multi.h"
 #include "views/view_object.h"
 #include "windowing/input.h"
@@ -32,12 +33,12 @@ std::vector<CKeloViewObject*> CInteractorStyleComposite::OtherPanes(const ViewMe
 }
 
 void CInteractorStyleComposite::ShareWindow(const ViewMessage& message) const {
-    const auto [width, level] = message.Read<int, int>();
+    const auto [width, level] = message.Read<double, double>();
     for (CKeloViewObject* pane : OtherPanes(message)) pane->SetWWWL(width, level);
 }
 
 void CInteractorStyleComposite::ShareFusionWindow(const ViewMessage& message) const {
-    const auto [width, level] = message.Read<int, int>();
+    const auto [width, level] = message.Read<double, double>();
     for (CKeloViewObject* pane : OtherPanes(message)) pane->SetFusionWWWL(width, level);
 }
 
@@ -56,8 +57,8 @@ void CInteractorStyleComposite::ShareSolid(const ViewMessage& message) const {
 }
 
 void CInteractorStyleComposite::ReportWindow(const ViewMessage& message) const {
-    const auto [width, level] = message.Read<int, int>();
-    KVS_Status_WWWL status{.windowWidth = width, .windowLevel = level};
+    const auto [width, level] = message.Read<double, double>();
+    KVS_Status_WWWL status{.windowWidth = ClampedRound(width), .windowLevel = ClampedRound(level)};
     if (const auto* pane = dynamic_cast<const CKeloViewObject*>(message.source)) {
         status = message.kind == VM_FusionWWWLChanged ? pane->FusionWindowStatus(width, level)
                                                       : pane->WindowStatus(width, level);

@@ -20,7 +20,7 @@ void CInteractorStyleCPR::OnMessage(const ViewMessage& message) {
     const MessageSuspension quiet(view);
     if (message.kind == VM_OrthoPlaneSelected) UpdateCPRPath();
     if (message.kind == VM_WWWLChanged) {
-        const auto [width, level] = message.Read<int, int>();
+        const auto [width, level] = message.Read<double, double>();
         view.ApplyWWWL(width, level);
     }
 }

@@ -46,7 +46,7 @@ void CInteractorStyleFusion::OnWindowChanged(CKeloViewObject& source, const View
 void CInteractorStyleFusion::OnFusionWindowChanged(CKeloViewObject& source,
                                                    const ViewMessage& message) const {
     if (!source.GetFusionSeries()) return;  // any pane announces this window when it restores its own
-    const auto [width, level] = message.Read<int, int>();
+    const auto [width, level] = message.Read<double, double>();
     view.SetFusionWWWL(width, level);
     ReportWindow(message);
 }

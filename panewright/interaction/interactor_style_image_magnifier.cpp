@@ -19,8 +19,8 @@ struct ShortWindow {
 };
 
 /// The toolkit takes a window of 16 bits. A wider one, as PET has, is scaled down together with the samples.
-ShortWindow FitWindow(int width, int level, std::span<float> samples) {
-    const double reach = std::max(std::abs(double{1} * width), std::abs(double{1} * level));
+ShortWindow FitWindow(double width, double level, std::span<float> samples) {
+    const double reach = std::max(std::abs(width), std::abs(level));
     const double divisor = std::max(1.0, reach / std::numeric_limits<int16_t>::max());
     if (divisor > 1) {
         for (float& sample : samples) sample = static_cast<float>(sample / divisor);
@@ -52,7 +52,7 @@ std::vector<uint8_t> MagnifiedPatch(CKeloViewObject& view, const PymFunctions& t
     const SliceImage slice = agency.GetSliceImage();
     if (!slice.pixels) return patch;
 
-    int width, level;
+    double width, level;
     view.GetWWWL(width, level);
     const std::size_t sampleCount = std::size_t{1} * slice.image.width * slice.image.height;
     const ShortWindow window = FitWindow(width, level, {slice.pixels.get(), sampleCount});

@@ -11,7 +11,7 @@ CInteractorStyleMPR::CInteractorStyleMPR(CKeloViewMPR& view)
 void CInteractorStyleMPR::OnMessage(const ViewMessage& message) {
     const MessageSuspension quiet(composite);
     if (message.kind == VM_WWWLChanged) {
-        const auto [width, level] = message.Read<int, int>();
+        const auto [width, level] = message.Read<double, double>();
         composite.SetWWWL(width, level);
     }
     if (message.source->IsMultiView()) return;  // the planes' own style has stepped them

@@ -11,6 +11,7 @@
 #include "keelbase/text.h"
 #include "views/layouts.h"
 #include "views/pane_look.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -70,14 +71,14 @@ void CKeloDynamicPETBrowser::ClearPanes() {
 
 void CKeloDynamicPETBrowser::ApplyStudyDefaults() {
     const Med_ImageHeader& header = m_study.Image({0, 0})->header;
-    int width = ClampedCast(header.windowWidth), level = ClampedCast(header.windowCenter);
-    if (width < 1) GetWWWL(width, level);  // the range of the first pane's values
+    double width = header.windowWidth, level = header.windowCenter;
+    if (!(width > 0)) GetWWWL(width, level);  // the range of the first pane's values
     SetWWWL(width, level);
 
     const bool isPET = FieldText(header.modality) == MED_MARKER_PET;
     m_nLookupTable = ConfiguredLookupTable(isPET ? IMG_SOURCE_PET : IMG_SOURCE_CT);
-    m_nPixelUnit =
-        isPET ? KVEPixelUnitKBqcc : KVEPixelUnitBase;  // the setter cannot go back to stored values
+    // The setter cannot go back to stored values.
+    m_nPixelUnit = isPET ? StartingUnit(header, KVEPixelUnitKBqcc) : KVEPixelUnitBase;
     SetPixelUnit(m_nPixelUnit);
 }
 

@@ -35,7 +35,7 @@ void CKeloViewAlignment::SetViewData(CKeloSeries* series, bool update) {
     CKeloViewMulti::SetViewData(series, update);
     if (!series) return;
     ResetPlanes();
-    SetPixelUnit(IsPET(series) ? KVEPixelUnitSUVbw : KVEPixelUnitBase);
+    SetPixelUnit(StartingUnit(series));
     OnCommand(UICommand::Selector);
 }
 

@@ -3,6 +3,7 @@
 #include "control/status_notifier.h"
 #include "control/view_message.h"
 #include "keelbase/config_mgr.h"
+#include "views/pet_units.h"
 
 namespace KELOLUMAREX {
 
@@ -79,6 +80,10 @@ windowing::Rect CKeloViewBase::GetRectInWindow() const {
 
 void CKeloViewBase::SetPixelUnit(KVE_PixelWWWLUnit unit) {
     if (unit != KVEPixelUnitBase) m_nPixelUnit = unit;
+}
+
+void CKeloViewBase::KeepFusionUnitFor(const CKeloSeries* series) {
+    if (IsPET(series) && !HonoursUnit(series, m_nFusionPixelUnit)) m_nFusionPixelUnit = StartingUnit(series);
 }
 
 void CKeloViewBase::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {

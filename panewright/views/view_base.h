@@ -186,11 +186,12 @@ public:
     virtual void SetCrossPosition(const Vec3&) {}
     virtual void GetCrossPosition(Vec3&) {}
 
-    // Window and colour. Widths and levels are stored pixel values, whatever the pixel unit.
-    virtual void SetWWWL(int width, int level) = 0;
-    virtual void GetWWWL(int& width, int& level) = 0;
-    virtual void SetFusionWWWL(int width, int level) = 0;
-    virtual void GetFusionWWWL(int& width, int& level) = 0;
+    // Window and colour. Widths and levels are stored pixel values, whatever the pixel unit, and are kept
+    // exactly: they need not be whole numbers.
+    virtual void SetWWWL(double width, double level) = 0;
+    virtual void GetWWWL(double& width, double& level) = 0;
+    virtual void SetFusionWWWL(double width, double level) = 0;
+    virtual void GetFusionWWWL(double& width, double& level) = 0;
     virtual void SetDefaultWWWL() = 0;
     virtual void GetValueRange(ValueRange&) {}
     virtual void SetFusionRatio(float ratio) = 0;
@@ -288,6 +289,8 @@ protected:
 
     /// The colour table that the settings name for a kind of image.
     static KVE_LookupTable ConfiguredLookupTable(ENUM_IMG_SOURCE source);
+    /// The fusion unit stays for a new fusion series, unless that series cannot give it.
+    void KeepFusionUnitFor(const CKeloSeries* series);
 
     CKeloView* m_pWindow;  ///< sub-views share their composite's
     std::unique_ptr<CStatusNotifier> m_pStatusNotifier;

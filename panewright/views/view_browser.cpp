@@ -7,6 +7,7 @@
 #include "keelbase/patient_axes.h"
 #include "views/layouts.h"
 #include "views/pane_look.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -45,7 +46,7 @@ void CKeloViewBrowser::SetViewData(CKeloSeries* series, bool update) {
     const int first = ShowStartSlice();
     ProbeIndexSteps();
     MatchPanesToModel();
-    SetPixelUnit(m_pSeries->GetImageType() == IMG_SOURCE_PET ? KVEPixelUnitSUVbw : KVEPixelUnitBase);
+    SetPixelUnit(StartingUnit(m_pSeries));
     SetDefaultWWWL();
     SetImageIndex(first);  // last, so that what the host does when it hears of the page holds
 }

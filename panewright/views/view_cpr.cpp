@@ -127,7 +127,7 @@ void CKeloViewCPR::ClearCPRReconResult() {
     OnCommand(UICommand::ClearCurve);
 }
 
-void CKeloViewCPR::ApplyWWWL(int width, int level) {
+void CKeloViewCPR::ApplyWWWL(double width, double level) {
     for (CKeloViewObject* pane : Panes()) pane->SetWWWL(width, level);
 }
 

@@ -43,7 +43,7 @@ public:
     /// Removes the path as well as its pictures.
     void ClearCPRReconResult();
     /// For the result and the cross-sections.
-    void ApplyWWWL(int width, int level);
+    void ApplyWWWL(double width, double level);
 
     // Making the pictures (view_cpr_reconstruction.cpp).
     /// `points` are the path's vertices, and the columns of `axes` right, down and ahead on the plane where

@@ -184,7 +184,7 @@ void CKeloViewCPR::ShowCrossSections(const ToolkitVolume& volume, const Reformat
 }
 
 void CKeloViewCPR::ShowCPRImage(CKeloViewObject& pane, const PymImage& image, const mv_math::Matrix& frame) {
-    int width = 0, level = 0;
+    double width = 0, level = 0;
     m_orthoView->GetWWWL(width, level);
     MED_STRUCT_IMAGE record = RecordOf(image, frame, *m_pSeries);
     record.header.windowWidth = static_cast<float>(width);

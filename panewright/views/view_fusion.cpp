@@ -39,6 +39,7 @@ void CKeloViewFusion::SetViewData(CKeloSeries* series, bool) {
 void CKeloViewFusion::SetFusionViewData(CKeloSeries* series, bool) {
     const MessageSuspension quiet(*this);
     m_pFusionSeries = series;
+    KeepFusionUnitFor(series);
     SyncVRView();
     FillSlicePanes();
     CentreCrosses();

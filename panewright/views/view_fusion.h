@@ -72,9 +72,9 @@ public:
     void FollowSliceOf(CKeloViewObject& leader);
 
     // Windows, units and colours (view_fusion_display.cpp).
-    void SetWWWL(int width, int level) override;
-    void SetFusionWWWL(int width, int level) override;
-    void GetFusionWWWL(int& width, int& level) override;
+    void SetWWWL(double width, double level) override;
+    void SetFusionWWWL(double width, double level) override;
+    void GetFusionWWWL(double& width, double& level) override;
     void SetDefaultWWWL() override;
     /// Gives that pane's window to the others that show its series. The host is not told.
     void FollowWindowOf(CKeloViewObject& leader);

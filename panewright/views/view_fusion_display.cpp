@@ -5,13 +5,13 @@
 
 namespace KELOLUMAREX {
 
-void CKeloViewFusion::SetWWWL(int width, int level) {
+void CKeloViewFusion::SetWWWL(double width, double level) {
     for (const int index : {kCTPane, kFusedPane}) {
         WithPane(index, [&](auto& pane) { pane.SetWWWL(width, level); });
     }
 }
 
-void CKeloViewFusion::SetFusionWWWL(int width, int level) {
+void CKeloViewFusion::SetFusionWWWL(double width, double level) {
     {
         const MessageSuspension quiet(*this);
         for (const int index : {kPETPane, kVolumePane}) {
@@ -22,7 +22,7 @@ void CKeloViewFusion::SetFusionWWWL(int width, int level) {
     WithPane(kFusedPane, [&](auto& pane) { pane.SetFusionWWWL(width, level); });
 }
 
-void CKeloViewFusion::GetFusionWWWL(int& width, int& level) {
+void CKeloViewFusion::GetFusionWWWL(double& width, double& level) {
     WithPane(kPETPane, [&](auto& pane) { pane.GetWWWL(width, level); });
 }
 
@@ -33,7 +33,7 @@ void CKeloViewFusion::SetDefaultWWWL() {
 
 void CKeloViewFusion::FollowWindowOf(CKeloViewObject& leader) {
     const MessageSuspension quiet(*this);
-    int width = 0, level = 0;
+    double width = 0, level = 0;
     leader.GetWWWL(width, level);
     // By the pane and not by its modality, so that NM can take the PET's place.
     const int index = GetSubViewIndex(&leader);
@@ -71,8 +71,10 @@ void CKeloViewFusion::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {
 }
 
 KVE_PixelWWWLUnit CKeloViewFusion::GetFusionPixelUnit() const {
-    const CKeloViewObject* pet = GetPane(kPETPane);
-    return pet ? pet->GetPixelUnit() : m_nFusionPixelUnit;
+    if (const CKeloViewObject* pet = GetPane(kPETPane)) return pet->GetPixelUnit();
+    // A layout without the PET's own pane shows it only fused.
+    const CKeloViewObject* fused = GetPane(kFusedPane);
+    return fused && fused->GetFusionSeries() ? fused->GetFusionPixelUnit() : m_nFusionPixelUnit;
 }
 
 bool CKeloViewFusion::ConvertWWWLByUnit(KVE_PixelWWWLUnit from, double a, double b, KVE_PixelWWWLUnit to,

@@ -11,8 +11,8 @@ Vec3 SliceCentreOf(CKeloViewObject& pane) {
     return centre;
 }
 
-std::pair<int, int> WindowOf(CKeloViewObject& pane) {
-    std::pair<int, int> window;
+std::pair<double, double> WindowOf(CKeloViewObject& pane) {
+    std::pair<double, double> window;
     pane.GetWWWL(window.first, window.second);
     return window;
 }
@@ -80,7 +80,7 @@ void CKeloViewFusion::GetImageIndex(int& index) const {
 void CKeloViewFusion::SetImageIndex(int index) {
     CKeloViewObject* pane = SelectedSlicePane();
     if (!pane) return;
-    const std::pair<int, int> before = WindowOf(*pane);
+    const std::pair<double, double> before = WindowOf(*pane);
     pane->SetImageIndex(index);
     FollowSliceOf(*pane);
     // An MR image brings its own window, and a wheel step comes while the pane's messages are held back.

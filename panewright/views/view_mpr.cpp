@@ -4,6 +4,7 @@
 #include "interaction/interactor_style_mpr.h"
 #include "keelbase/clamp.h"
 #include "keelbase/config_mgr.h"
+#include "views/pet_units.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -51,7 +52,7 @@ void CKeloViewMPR::SetViewData(CKeloSeries* series, bool update) {
     m_pVolume->CineStop();
     CKeloViewMulti::SetViewData(series, update);
     SetupVolumeSubView();
-    if (series) SetPixelUnit(series->GetImageType() == IMG_SOURCE_PET ? KVEPixelUnitSUVbw : KVEPixelUnitBase);
+    if (series) SetPixelUnit(StartingUnit(series));
 }
 
 void CKeloViewMPR::ResetView() {
@@ -166,7 +167,7 @@ void CKeloViewMPR::SetStatusNotifyCallBack(StatusCallback callback) {
     SilenceSubViews({KVE_Status_ViewSelected, KVE_Status_MouseDBClick});
 }
 
-void CKeloViewMPR::SetWWWL(int width, int level) {
+void CKeloViewMPR::SetWWWL(double width, double level) {
     const MessageSuspension quiet(*this);
     m_pPlanes->SetWWWL(width, level);
     if (m_bSynchronousWWWL) Pass(Volume(), &Base::SetWWWL, width, level);

@@ -48,7 +48,7 @@ public:
     void SetMouseAction(UICommand command, const UICommandParam& param) override;
     void SetStatusNotifyCallBack(StatusCallback callback) override;
     /// The planes', and under "SynchronousWWWL" the volume pane's too.
-    void SetWWWL(int width, int level) override;
+    void SetWWWL(double width, double level) override;
 
     // For the planes.
     void SetSlabThickness(double thickness) override { m_pPlanes->SetSlabThickness(thickness); }

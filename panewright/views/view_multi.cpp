@@ -57,6 +57,7 @@ void CKeloViewMulti::SetFusionViewData(CKeloSeries* series, bool update) {
     const SeriesRef held(series);
     Each([&](Base& view) { view.SetFusionViewData(series, update); });
     m_pFusionSeries = held;
+    KeepFusionUnitFor(series);
 }
 
 void CKeloViewMulti::Adopt(std::unique_ptr<CKeloViewBase> view) {

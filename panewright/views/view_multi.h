@@ -188,8 +188,10 @@ public:
     void ResetView() override { EachQuietly(&Base::ResetView); }
     void StartInteraction() override { EachQuietly(&Base::StartInteraction); }
     void EndInteraction() override { EachQuietly(&Base::EndInteraction); }
-    void SetWWWL(int width, int level) override { EachQuietly(&Base::SetWWWL, width, level); }
-    void SetFusionWWWL(int width, int level) override { EachQuietly(&Base::SetFusionWWWL, width, level); }
+    void SetWWWL(double width, double level) override { EachQuietly(&Base::SetWWWL, width, level); }
+    void SetFusionWWWL(double width, double level) override {
+        EachQuietly(&Base::SetFusionWWWL, width, level);
+    }
     void SetDefaultWWWL() override { EachQuietly(&Base::SetDefaultWWWL); }
     void SetFusionRatio(float ratio) override { EachQuietly(&Base::SetFusionRatio, ratio); }
     void FlipX() override { EachQuietly(&Base::FlipX); }
@@ -219,8 +221,8 @@ public:
     }
 
     // The first sub-view answers for all.
-    void GetWWWL(int& width, int& level) override { First(&Base::GetWWWL, width, level); }
-    void GetFusionWWWL(int& width, int& level) override { First(&Base::GetFusionWWWL, width, level); }
+    void GetWWWL(double& width, double& level) override { First(&Base::GetWWWL, width, level); }
+    void GetFusionWWWL(double& width, double& level) override { First(&Base::GetFusionWWWL, width, level); }
     void GetCamera(KVS_Status_CameraProperty& camera) override { First(&Base::GetCamera, camera); }
     void GetImageProperty(KVS_Status_ImageProperty& property) override {
         First(&Base::GetImageProperty, property);

@@ -11,6 +11,7 @@
 #include "interaction/interactor_factory.h"
 #include "interaction/interactor_style_image.h"
 #include "keelbase/config_mgr.h"
+#include "views/pet_units.h"
 
 namespace KELOLUMAREX {
 
@@ -106,17 +107,18 @@ void CKeloViewObject::ReadModality() {
     m_nModality = source == IMG_SOURCE_PET  ? ViewModality::PET
                   : source == IMG_SOURCE_NM ? ViewModality::NM
                                             : ViewModality::Other;
-    if (source == IMG_SOURCE_PET) m_nPixelUnit = KVEPixelUnitSUVbw;
+    if (source == IMG_SOURCE_PET) m_nPixelUnit = StartingUnit(m_pSeries);
 }
 
 void CKeloViewObject::ApplySourceDefaults(ENUM_IMG_SOURCE source) {
-    if (source == IMG_SOURCE_PET) m_nPixelUnit = KVEPixelUnitSUVbw;
+    if (source == IMG_SOURCE_PET) m_nPixelUnit = StartingUnit(m_pSeries);
     SetLookupTable(ConfiguredLookupTable(source));
 }
 
 void CKeloViewObject::SetFusionViewData(CKeloSeries* series, bool update) {
     if (series == m_pFusionSeries) return;
     m_pFusionSeries = series;
+    KeepFusionUnitFor(series);
     Change(GetViewAgency(), &CViewAgency::SetFusionImage, series, series && update);
     UpdateROIStatistics();
     if (!series) return;

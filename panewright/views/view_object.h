@@ -198,11 +198,11 @@ public:
     bool IsVRView() const { return GetViewName() == "VR"; }
 
     // Window, colour and units (view_object_display.cpp).
-    void SetWWWL(int width, int level) override;
+    void SetWWWL(double width, double level) override;
     /// Answers 10 and 10 without a series.
-    void GetWWWL(int& width, int& level) override;
-    void SetFusionWWWL(int width, int level) override;
-    void GetFusionWWWL(int& width, int& level) override;
+    void GetWWWL(double& width, double& level) override;
+    void SetFusionWWWL(double width, double level) override;
+    void GetFusionWWWL(double& width, double& level) override;
     void SetDefaultWWWL() override;
     void SetFusionRatio(float ratio) override;
     void SetOpacityMode(KVE_OpacityMode mode) override;
@@ -238,8 +238,8 @@ public:
     virtual bool GetPETDoseRange(double& low, double& high);
     virtual bool GetFusionPETDoseRange(double& low, double& high);
     /// The record that reports a new window of this view to the host, with the dose range when it shows PET.
-    KVS_Status_WWWL WindowStatus(int width, int level) const;
-    KVS_Status_WWWL FusionWindowStatus(int width, int level) const;
+    KVS_Status_WWWL WindowStatus(double width, double level) const;
+    KVS_Status_WWWL FusionWindowStatus(double width, double level) const;
 
     // Cine (view_object_cine.cpp).
     void SetCineParam(KVE_CineMode mode, const KVS_Cine_Param& param) override;

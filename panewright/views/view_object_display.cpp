@@ -8,24 +8,24 @@ namespace KELOLUMAREX {
 namespace {
 
 /// The width and the level that a view without a series reports.
-constexpr int kNoWindow = 10;
+constexpr double kNoWindow = 10;
 
 }  // namespace
 
-void CKeloViewObject::SetWWWL(int width, int level) {
+void CKeloViewObject::SetWWWL(double width, double level) {
     Change(SeriesAgency(), &CViewAgency::SetWWWL, width, level);
 }
 
-void CKeloViewObject::GetWWWL(int& width, int& level) {
+void CKeloViewObject::GetWWWL(double& width, double& level) {
     width = level = kNoWindow;
     if (CViewAgency* agency = SeriesAgency()) agency->GetWWWL(width, level);
 }
 
-void CKeloViewObject::SetFusionWWWL(int width, int level) {
+void CKeloViewObject::SetFusionWWWL(double width, double level) {
     Change(FusionAgency(), &CViewAgency::SetFusionWWWL, width, level);
 }
 
-void CKeloViewObject::GetFusionWWWL(int& width, int& level) {
+void CKeloViewObject::GetFusionWWWL(double& width, double& level) {
     width = level = kNoWindow;
     if (CViewAgency* agency = SeriesAgency()) agency->GetFusionWWWL(width, level);
 }
@@ -51,7 +51,7 @@ void CKeloViewObject::SetDefaultWWWL() {
         return RequestRender();
     }
 
-    int width, level;
+    double width, level;
     GetWWWL(width, level);
     if (width == ClampedCast(header->windowWidth) && level == ClampedCast(header->windowCenter)) {
         agency->NotifyWWWL();  // a series starts in this window, and the host is still to hear of it

@@ -203,7 +203,7 @@ void CKeloViewObject::ReportWindow(const ViewMessage& message) {
     if (!m_pStatusNotifier || (message.kind != VM_WWWLChanged && message.kind != VM_FusionWWWLChanged))
         return;
     const bool isFusion = message.kind == VM_FusionWWWLChanged;
-    const auto [width, level, origin] = message.Read<int, int, int>();
+    const auto [width, level, origin] = message.Read<double, double, int>();
     if (isFusion && origin < 1) return;  // of the fusion window the host hears only when the user drags it
     const KVS_Status_WWWL status = isFusion ? FusionWindowStatus(width, level) : WindowStatus(width, level);
     m_pStatusNotifier->Notify(KVE_Status_WWWL, &status);

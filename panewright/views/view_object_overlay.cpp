@@ -79,7 +79,7 @@ void CKeloViewObject::RemoveOverlayTexts() {
 
 void CKeloViewObject::UpdateWindowTexts() {
     if (!SeriesAgency()) return;
-    int width = 0, level = 0;
+    double width = 0, level = 0;
     GetWWWL(width, level);
     CHybirdData payload = CHybirdData::Of(width, level);
     m_pInteractor->GetStyle(StyleRole::Overlay)->OnMessage({VM_WWWLChanged, this, &payload});

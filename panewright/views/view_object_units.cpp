@@ -1,6 +1,7 @@
 // The units in which the single view shows and reports PET values.
 
 #include "control/view_agency.h"
+#include "keelbase/clamp.h"
 #include "keelbase/unit_conversion.h"
 #include "views/pet_units.h"
 #include "views/view_object.h"
@@ -8,19 +9,20 @@
 namespace KELOLUMAREX {
 namespace {
 
-KVS_Status_WWWL MakeWindowStatus(int width, int level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
-                                 KVE_DoseRangeKind kind) {
-    KVS_Status_WWWL status{.windowWidth = width, .windowLevel = level};
+KVS_Status_WWWL MakeWindowStatus(double width, double level, const CKeloSeries* series,
+                                 KVE_PixelWWWLUnit unit, KVE_DoseRangeKind kind) {
+    KVS_Status_WWWL status{.windowWidth = ClampedRound(width), .windowLevel = ClampedRound(level)};
     if (!IsPET(series)) return status;
     double low, high;
-    WWWLToRange(width, level, series, unit, &low, &high);
-    return {width, level, kind, static_cast<float>(low), static_cast<float>(high), unit};
+    WindowToRange(width, level, series, unit, &low, &high);
+    return {status.windowWidth,      status.windowLevel,       kind,
+            static_cast<float>(low), static_cast<float>(high), unit};
 }
 
 }  // namespace
 
 void CKeloViewObject::SetPixelUnit(KVE_PixelWWWLUnit unit) {
-    if (!m_pSeries || m_nModality != ViewModality::PET) return;
+    if (!m_pSeries || m_nModality != ViewModality::PET || !HonoursUnit(m_pSeries, unit)) return;
     m_nPixelUnit = unit;
     if (CViewAgency* agency = GetViewAgency()) {
         // Nothing changes in the picture, but every text that shows a value does.
@@ -37,8 +39,9 @@ void CKeloViewObject::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {
         m_nFusionPixelUnit = KVEPixelUnitBase;
         return RequestRender();
     }
+    if (!HonoursUnit(m_pFusionSeries, unit)) return;
     if (std::exchange(m_nFusionPixelUnit, unit) == unit) return;
-    int width, level;
+    double width, level;
     GetFusionWWWL(width, level);
     SetFusionWWWL(width, level);  // announces the window, which is then shown in the new unit
     UpdateROIStatistics();
@@ -56,25 +59,25 @@ bool CKeloViewObject::ConvertPETDoseRangeByUnit(KVE_PixelWWWLUnit from, double a
 
 bool CKeloViewObject::GetPETDoseRange(double& low, double& high) {
     if (!IsPET(m_pSeries)) return false;
-    int width, level;
+    double width, level;
     GetWWWL(width, level);
-    WWWLToRange(width, level, m_pSeries, m_nPixelUnit, &low, &high);
+    WindowToRange(width, level, m_pSeries, m_nPixelUnit, &low, &high);
     return true;
 }
 
 bool CKeloViewObject::GetFusionPETDoseRange(double& low, double& high) {
     if (!IsPET(m_pFusionSeries)) return false;
-    int width, level;
+    double width, level;
     GetFusionWWWL(width, level);
-    WWWLToRange(width, level, m_pFusionSeries, m_nFusionPixelUnit, &low, &high);
+    WindowToRange(width, level, m_pFusionSeries, m_nFusionPixelUnit, &low, &high);
     return true;
 }
 
-KVS_Status_WWWL CKeloViewObject::WindowStatus(int width, int level) const {
+KVS_Status_WWWL CKeloViewObject::WindowStatus(double width, double level) const {
     return MakeWindowStatus(width, level, m_pSeries, m_nPixelUnit, KVEDoseRangeMain);
 }
 
-KVS_Status_WWWL CKeloViewObject::FusionWindowStatus(int width, int level) const {
+KVS_Status_WWWL CKeloViewObject::FusionWindowStatus(double width, double level) const {
     return MakeWindowStatus(width, level, m_pFusionSeries, m_nFusionPixelUnit, KVEDoseRangeFusion);
 }
 

@@ -4,6 +4,7 @@
 #include "keelbase/text.h"
 #include "views/layouts.h"
 #include "views/pane_look.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 
 namespace KELOLUMAREX {
@@ -59,7 +60,7 @@ void CKeloSliceBrowser::ShowNewList() {
     if (m_images.empty()) return;
     const bool isPET = FieldText(m_images.front()->header.modality) == MED_MARKER_PET;
     SetImageIndex(GetSliceNumber() - 1);
-    SetPixelUnit(isPET ? KVEPixelUnitSUVbw : KVEPixelUnitBase);
+    SetPixelUnit(isPET ? StartingUnit(m_images.front()->header) : KVEPixelUnitBase);
 }
 
 void CKeloSliceBrowser::SetFusionViewData(CKeloSeries* series, bool) {

@@ -69,10 +69,10 @@ enum class ENUM_VIEW_COMMAND : int32_t {
     GetValueRange = 164,        ///< ValueRange*, answered.
 
     // Windows and colours. A table holds 0x00BBGGRR entries and is copied.
-    SetWWWL = 33,                ///< int width, level.
-    SetFusionWWWL = 34,          ///< int width, level.
-    GetWWWL = 99,                ///< Answers int width, level.
-    GetFusionWWWL = 100,         ///< Answers int width, level.
+    SetWWWL = 33,                ///< int or double width, level, in stored values.
+    SetFusionWWWL = 34,          ///< int or double width, level.
+    GetWWWL = 99,                ///< Answers double width, level.
+    GetFusionWWWL = 100,         ///< Answers double width, level.
     SetDefaultWWWL = 31,         ///< Restores the headers' window for both images.
     SetLookupTable = 25,         ///< table, int count.
     SetFusionLookupTable = 26,   ///< table, int count.

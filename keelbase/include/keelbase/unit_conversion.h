@@ -34,4 +34,11 @@ KIT_API void WWWLToRange(int width, int level, const CKeloSeries* series, int un
 KIT_API void RangeToWWWL(double low, double high, const CKeloSeries* series, int unit, int* width,
                          int* level);
 
+/// `WWWLToRange` and `RangeToWWWL` without cutting anything to whole numbers, for windows on samples that
+/// have a unit: the ends are level -+ width / 2.
+KIT_API void WindowToRange(double width, double level, const CKeloSeries* series, int unit, double* low,
+                           double* high);
+KIT_API void RangeToWindow(double low, double high, const CKeloSeries* series, int unit, double* width,
+                           double* level);
+
 }  // namespace KELOLUMAREX
