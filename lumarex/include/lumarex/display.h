@@ -11,7 +11,8 @@ KIT_BEGIN_C
 /// replace it by each image's own, until the user drags the window.
 KIT_API void KV_SetWWWL(int viewId, int width, int level);
 
-/// Reads the window; 10 and 10 in an empty view.
+/// Reads the window, rounded to whole numbers; 10 and 10 in an empty view. A PET or NM view keeps its window
+/// exactly, and `KVE_Status_WWWL` gives a PET's exact range in its unit.
 KIT_API void KV_GetWWWL(int viewId, KIT_REF(int) width, KIT_REF(int) level);
 
 /// Goes back to the window that the image's header gives, or without one to the range of its values.
@@ -20,7 +21,7 @@ KIT_API void KV_SetDefaultWWWL(int viewId);
 /// Sets the fusion image's window.
 KIT_API void KV_SetFusionWWWL(int viewId, int width, int level);
 
-/// Reads the fusion image's window.
+/// Reads the fusion image's window, rounded.
 KIT_API void KV_GetFusionWWWL(int viewId, KIT_REF(int) width, KIT_REF(int) level);
 
 /// Chooses a built-in colour table. The background takes the colour of the table's first entry.

@@ -1,20 +1,24 @@
 /// The units in which PET values are shown and given: activity concentrations and SUVs.
 ///
-/// WARNING: where a series lacks what a unit needs, its values pass unconverted under that unit's name. Ask
-/// `KV_ValidateUnit` for each new series, and choose a unit that it accepts.
+/// A view shows only units that `KV_ValidateUnit` accepts for its series. The conversions do not check: where
+/// a series lacks what a unit needs, they pass its values unconverted. Ask `KV_ValidateUnit` before offering
+/// a unit.
 #pragma once
 
 #include "lumarex/types.h"
 
 KIT_BEGIN_C
 
-/// Only a view of a PET series takes a unit. It starts with SUV by body weight.
+/// Only a view of a PET series takes a unit, and only one that `KV_ValidateUnit` accepts for the series;
+/// otherwise the view keeps its unit. It starts with SUV by body weight where that is valid, else with kBq/ml
+/// where that is valid, else with the samples; the dynamic PET browser starts with kBq/ml.
 KIT_API void KV_SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
 
 /// Reads the view's unit. It applies only while the view shows PET.
 KIT_API void KV_GetPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
 
-/// Sets a PET fusion image's unit. It starts with SUV by body weight.
+/// Sets a PET fusion image's unit, as `KV_SetPixelUnit` does. A new fusion series keeps the unit where it can
+/// give it, and otherwise starts as a view does.
 KIT_API void KV_SetFusionPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
 
 /// Reads the fusion image's unit.
@@ -22,8 +26,8 @@ KIT_API void KV_GetFusionPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
 
 /// Shows the values from `low` to `high` of a PET image, in its unit: of the fusion image if there is one. In
 /// KVEPixelUnitBase the two are a window's width and level instead. On an NM image only high - low counts: it
-/// scales the series' own range. The window that results is cut to whole sample values. An alignment view
-/// ignores it.
+/// scales the series' own range. The window that results is kept exactly, not cut to whole sample values, so
+/// that a range of 0 to 0.6 shows on samples stored as SUVs. An alignment view ignores it.
 KIT_API void KV_SetPETDoseRange(int viewId, double low, double high);
 
 /// The same for the view's fusion image, whatever its modality.
