@@ -372,6 +372,24 @@ TEST_F(Overlays, TheRangeOfAFusedPETStandsBesideItsOwnUnit) {
     EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--2.76 g/ml");
 }
 
+TEST_F(Overlays, TheStoredValuesOfImagesOtherThanCTHaveNoUnitName) {
+    const std::tuple<Phantom, KVE_PixelWWWLUnit, const char*> cases[] = {
+        {PetPhantom(), KVEPixelUnitSUVbw, "g/ml"},
+        {PetPhantom(), KVEPixelUnitBase, nullptr},
+        {MrPhantom(), KVEPixelUnitBase, nullptr},
+        {NmPhantom(), KVEPixelUnitBase, nullptr},
+    };
+    for (const auto& [phantom, unit, name] : cases) {
+        const View view = Show(phantom, KV_CreateView2, kSize);
+        ShowLive(view, KVEOverlayModeSUVType);
+        KV_SetPixelUnit(view, unit);
+        KV_SetWWWL(view, 1000, 400);
+        EXPECT_EQ(Rows(view, KVEOverlayCenter),
+                  name ? std::vector<std::string>{name} : std::vector<std::string>{})
+            << phantom.modality << " in unit " << unit;
+    }
+}
+
 TEST_F(Overlays, AHostsItemIsDrawnInItsPlaceAndColourUntilRemoved) {
     const View view = Show(Blank(CtPhantom()), KV_CreateView2, kSize);
     const Picture before = view.Capture();

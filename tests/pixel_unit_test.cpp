@@ -1,6 +1,7 @@
 // PET units and display ranges through the flat interface.
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "support/view_fixture.h"
 
@@ -88,6 +89,32 @@ TEST_F(PixelUnits, ADoseRangeLooksTheSameWhetherTheSamplesAreActivitiesOrSuvs) {
             }
         }
         EXPECT_LE(pictures[0].Difference(pictures[1]), 1) << low << " to " << high;
+    }
+}
+
+TEST_F(PixelUnits, ADoseRangeOnSuvSamplesIsExactInEveryKindOfView) {
+    using SetRange = void (*)(int, double, double);
+    const std::tuple<const char*, Creator, SetRange> kinds[] = {
+        {"browser", KV_CreateBrowser, KV_SetPETDoseRange},
+        {"MPR", KV_CreateOrthoMPR, KV_SetPETDoseRange},
+        {"fusion", KV_CreateFusionView, KV_SetFusionPETDoseRange},
+        {"CT with a fused PET", KV_CreateView2, KV_SetFusionPETDoseRange},
+    };
+    for (const auto& [kind, create, setRange] : kinds) {
+        Picture pictures[2];
+        for (int n = 0; n < 2; ++n) {
+            const View view = Open(create, {512, 384});
+            const bool fuses = setRange == KV_SetFusionPETDoseRange;
+            KV_SetSeries(view, Load(fuses ? CtPhantom() : PetRamp(n == 1)));
+            if (fuses) KV_SetFusionSeries(view, Load(PetRamp(n == 1)));
+            if (create == KV_CreateFusionView) KV_SetLayout(view, KVEFusion2x2);
+            setRange(view, 0, 0.6);
+            pictures[n] = view.Capture();
+        }
+        std::set<int> greys;
+        for (const Rgb pixel : pictures[1].pixels) greys.insert(pixel.r + pixel.g + pixel.b);
+        EXPECT_GT(greys.size(), 100u) << kind << ": no ramp";
+        EXPECT_LE(pictures[0].Difference(pictures[1]), 1) << kind;
     }
 }
 
@@ -187,6 +214,7 @@ TEST_F(PixelUnits, EveryKindOfViewStartsInAUnitThatItsSeriesHonours) {
         {"MPR", KV_CreateOrthoMPR},
         {"VR-MPR", KV_CreateVRMPR},
         {"alignment", KV_CreateAlignmentView},
+        {"volume", KV_CreateSingleVRView},
     };
     for (const auto& [name, pet, expected] : cases) {
         MED_STRUCT_SERIES* series = Load(pet);

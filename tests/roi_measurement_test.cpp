@@ -294,6 +294,19 @@ TEST_F(ROIMeasuring, CaptionsFollowTheUnitAlsoWhileHiddenOrOnAnotherSlice) {
                 ElementsAre(HasSubstr("Max: 5000.00\n")));  // stored values of PET have no unit
 }
 
+TEST_F(ROIMeasuring, StoredValuesAreCalledHuOnlyOnCT) {
+    const std::pair<Phantom, bool> cases[] = {
+        {CtPhantom(), true}, {MrPhantom(), false}, {NmPhantom(), false}, {PetPhantom(), false}};
+    for (const auto& [phantom, isCT] : cases) {
+        Start(phantom);
+        KV_SetPixelUnit(view, KVEPixelUnitBase);
+        KV_SetSliceIndex(view, 5);  // the standard phantom's first slice is 0 outside its block
+        DragOut(KVEROIRect, At(2, 2, 5), At(10, 10, 5));
+        EXPECT_THAT(view.Captions(), ElementsAre(HasSubstr("Mean: "))) << phantom.modality;
+        EXPECT_EQ(view.Captions().at(0).find("(Hu)") != std::string::npos, isCT) << phantom.modality;
+    }
+}
+
 TEST_F(ROIMeasuring, APETUnitThatTheViewKeptDoesNotApplyToACT) {
     Start(PetPhantom());
     KV_SetPixelUnit(view, KVEPixelUnitKBqcc);

@@ -163,7 +163,7 @@ public:
     void ChangeResampleInterval(double delta);
 
     // Windows, in stored pixel values. They need not be whole numbers: where samples are SUVs, a window is a
-    // fraction of one. A width or level that is not finite is ignored.
+    // fraction of one. A window that the render view refuses (not finite, or beyond 1e12) changes nothing.
     void GetWWWL(double& width, double& level);
     void GetFusionWWWL(double& width, double& level);
     /// Does nothing for the current pair. Posts the window.

@@ -1,6 +1,5 @@
 /// The bridge's windows and colours.
 #include <algorithm>
-#include <cmath>
 
 #include "control/view_agency_commands.h"
 #include "keelbase/clamp.h"
@@ -46,16 +45,17 @@ void CViewAgency::SetFusionWWWL(double width, double level) {
     SendFusionWindow({width, level}, false);
 }
 
+// The render view refuses a window that is not finite or far too large, and then the cached one stays true.
 void CViewAgency::SendWindow(Window window) {
-    if (!std::isfinite(window.width) || !std::isfinite(window.level)) return;
+    if (!Send(ViewCommand::SetWWWL, window.width, window.level)) return;
     window_ = window;
-    if (Send(ViewCommand::SetWWWL, window.width, window.level)) NotifyWWWL();
+    NotifyWWWL();
 }
 
 void CViewAgency::SendFusionWindow(Window window, bool byDrag) {
-    if (!std::isfinite(window.width) || !std::isfinite(window.level)) return;
+    if (!Send(ViewCommand::SetFusionWWWL, window.width, window.level)) return;
     fusionWindow_ = window;
-    if (Send(ViewCommand::SetFusionWWWL, window.width, window.level)) NotifyFusionWWWL(byDrag);
+    NotifyFusionWWWL(byDrag);
 }
 
 void CViewAgency::SetDefaultWWWL() {
