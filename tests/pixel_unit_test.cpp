@@ -90,6 +90,8 @@ TEST_F(PixelUnits, ADoseRangeLooksTheSameWhetherTheSamplesAreActivitiesOrSuvs) {
         }
         EXPECT_LE(pictures[0].Difference(pictures[1]), 1) << low << " to " << high;
     }
+    KV_SetPETDoseRange(suvs, 0, 2.5);
+    EXPECT_EQ(suvs.WindowLevel(), std::pair(3, 1)) << "the window of 2.5 at 1.25, rounded";
 }
 
 TEST_F(PixelUnits, ADoseRangeOnSuvSamplesIsExactInEveryKindOfView) {
