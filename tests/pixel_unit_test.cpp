@@ -196,12 +196,12 @@ TEST_F(PixelUnits, EveryKindOfViewStartsInAUnitThatItsSeriesHonours) {
     const struct {
         const char* name;
         Phantom pet;
-        KVE_PixelWWWLUnit expected;  ///< Where the loader's answer is settled.
+        KVE_PixelWWWLUnit expected;
     } cases[] = {
         {"weight and dose", PetPhantom(), KVEPixelUnitSUVbw},
         {"no weight", PetWithoutWeight(), KVEPixelUnitKBqcc},
         {"no dose", PetWithoutDose(), KVEPixelUnitKBqcc},
-        {"unknown units", unknownUnits, KVE_PixelWWWLUnit(-1)},
+        {"unknown units", unknownUnits, KVEPixelUnitBase},
     };
     const auto unitOf = [](int view, auto get) {
         KVE_PixelWWWLUnit unit = KVE_PixelWWWLUnit(-1);
@@ -221,9 +221,7 @@ TEST_F(PixelUnits, EveryKindOfViewStartsInAUnitThatItsSeriesHonours) {
     for (const auto& [name, pet, expected] : cases) {
         MED_STRUCT_SERIES* series = Load(pet);
         const KVE_PixelWWWLUnit honoured = HonouredUnit(series, KVEPixelUnitSUVbw);
-        if (expected >= 0) {
-            EXPECT_EQ(honoured, expected) << name;
-        }
+        EXPECT_EQ(honoured, expected) << name;
         for (const auto& [kind, create] : kinds) {
             const View view = Open(create);
             KV_SetSeries(view, series);
