@@ -72,12 +72,15 @@ TEST_F(Cine, OnlyAPausedRunTakesSingleStepsAndForwardGoesDown) {
     EXPECT_THAT(Play(2), ElementsAre(6, 7));
 }
 
-TEST_F(Cine, StoppingWithoutARunChangesNothing) {
+TEST_F(Cine, StoppingOrResumingWithoutARunChangesNothing) {
     KV_CineStop(view);
+    KV_CinePauseResume(view);
     EXPECT_EQ(view.SliceIndex(), 15);
+    EXPECT_TRUE(TakesInput());
 
     KV_CineStart(view);
-    Play(10);
+    EXPECT_THAT(Play(2), ElementsAre(1, 2));
+    Play(8);
     KV_SetSliceIndex(view, 3);
     KV_CineStop(view);
     EXPECT_EQ(view.SliceIndex(), 3);

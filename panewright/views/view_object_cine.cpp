@@ -105,7 +105,8 @@ void CKeloViewObject::CinePause() {
 
 void CKeloViewObject::CinePauseResume() {
     CineState* cine = Cine();
-    if (!cine) return;
+    // Without a run there is nothing to resume, and the view would stop taking input.
+    if (!cine || !cine->running) return;
     cine->paused = false;
     m_bCinePlaying = true;
 }

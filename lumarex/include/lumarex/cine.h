@@ -27,7 +27,7 @@ KIT_API void KV_CineStop(int viewId);
 /// Holds a run where it is.
 KIT_API void KV_CinePause(int viewId);
 
-/// Lets a paused run go on. Without a run it only blocks the input, and KV_CineStart, until KV_CineStop.
+/// Lets a paused run go on. Without a run it does nothing.
 KIT_API void KV_CinePauseResume(int viewId);
 
 /// Goes back to the beginning of the range.
