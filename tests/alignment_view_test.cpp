@@ -64,6 +64,7 @@ TEST_F(AlignmentTest, PagesOnlyASelectedAndFramedPane) {
     EXPECT_NEAR(SagittalAt(), 0, 1e-4);
 
     KV_ShowSelectionBox(view, false);
+    for (const KVE_CaptureView kind : {KVECaptureWholeView, KVECaptureSelectedPane}) view.Capture(kind);
     KV_MoveToPriorSlice(view);
     EXPECT_NEAR(AxialAt(), 22, 1e-4);
 }

@@ -80,6 +80,19 @@ TEST_F(CompositeTest, CapturesHaveNoFrameAndOnlyTheViewsOwnSize) {
     EXPECT_EQ(view.Capture(KVECaptureSelectedPane), view.Capture().Crop({128, 96, 257, 193}));
     EXPECT_THAT(view.Capture(KVECaptureWholeView, {800, 600}).pixels, IsEmpty());
     EXPECT_THAT(Framed(view), ElementsAre(3));
+
+    // Afterwards each frame is as the host left it.
+    const auto captureEachWay = [&] {
+        for (const KVE_CaptureView kind : {KVECaptureWholeView, KVECaptureSelectedPane}) view.Capture(kind);
+        view.Capture(KVECaptureWholeView, {800, 600});
+    };
+    KV_ShowMultiViewSelectionBox(view, 0, true);
+    KV_ShowMultiViewSelectionBox(view, 3, false);
+    captureEachWay();
+    EXPECT_THAT(Framed(view), ElementsAre(0));
+    KV_ShowSelectionBox(view, false);
+    captureEachWay();
+    EXPECT_THAT(Framed(view), IsEmpty());
 }
 
 TEST_F(CompositeTest, AMaximizedPaneFillsTheViewAndLeavesItsCameraToTheOthers) {

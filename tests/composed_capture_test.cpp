@@ -65,6 +65,17 @@ TEST_F(ComposedCapture, TakesTheViewsBackgroundAndWithoutASizeItsSize) {
     }
 }
 
+TEST_F(ComposedCapture, IsNotMadeLargerThanTheLargestWindow) {
+    const View view = Show(CtPhantom());
+    const int largest = windowing::kMaxWindowExtent;
+    for (const Size wanted : {Size{largest + 1, 2}, {2, largest + 1}, {INT32_MAX, INT32_MAX}}) {
+        EXPECT_EQ(view.Capture(KVECaptureWholeView, wanted), Picture())
+            << wanted.width << " x " << wanted.height;
+    }
+    const Picture picture = view.Capture(KVECaptureWholeView, {largest, 2});
+    EXPECT_EQ((Size{picture.width, picture.height}), (Size{largest, 2}));
+}
+
 TEST_F(ComposedCapture, IsNotMadeUnlessTheSettingsAskForIt) {
     UseSettings("[General]\nOverlaySizeSmall=9\n");
     const View view = Show(CtPhantom());

@@ -136,10 +136,13 @@ TEST_F(MPR, TheFourthQuarterShowsTheVolumeInItsLayoutOnly) {
     EXPECT_EQ(capture.count, 4);
     delete[] capture.pixel;
 
-    const Picture framed = view.Screen();
-    EXPECT_NE(framed, screen);
+    // Captures, also refused ones, leave the frames hidden, and with them the stepping that they gate.
     EXPECT_EQ(view.Capture(KVECaptureWholeView, {64, 64}), Picture());
-    EXPECT_EQ(view.Screen(), framed) << "a refused capture must show the frame again";
+    EXPECT_GT(view.Capture(KVECaptureSelectedPane).width, 0);
+    EXPECT_EQ(view.Screen(), screen);
+    const double position = PositionOf(view, 0);
+    KV_MoveToNextSlice(view);
+    EXPECT_EQ(PositionOf(view, 0), position);
 
     KV_SetLayout(view, KVEOrthoMPR1x3);
     EXPECT_EQ(view.Capture().Difference(row), 0);

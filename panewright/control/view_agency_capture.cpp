@@ -83,11 +83,14 @@ CViewAgency::Picture CViewAgency::CaptureUndecorated(const CaptureRequest& area)
 CViewAgency::Picture CViewAgency::CaptureComposed(const CaptureRequest& area, Size size) {
     const PymFunctions toolkit;
     if (!toolkit.pymoverlay2DIntegration) return Capture(area);
+    const bool ownSize = size.width <= 0 || size.height <= 0;
+    // The record may never have been set: no picture larger than the largest window is composed.
+    if (!ownSize && std::max(size.width, size.height) > windowing::kMaxWindowExtent) return {};
     const Picture bare = CaptureUndecorated(area);
     view_->Render(true);
     if (!bare.pixels) return {};
 
-    if (size.width <= 0 || size.height <= 0) size = bare.size;
+    if (ownSize) size = bare.size;
     Picture composed{std::make_unique<uint8_t[]>(std::size_t{3} * size.width * size.height), size};
     const std::vector<PymOverlayText> texts = TextsToBurn(*view_->GetOverlayManager());
     const auto [red, green, blue] = UnpackColor(view_->GetBackgroundColor());

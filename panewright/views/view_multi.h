@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "keelbase/series.h"
@@ -81,7 +82,8 @@ public:
     virtual void ShowMultiViewSelectionBox(int index, bool show);
     void SelectSubView(int index) { CKeloViewMulti::ShowMultiViewSelectionBox(index, true); }
 
-    /// The whole composite, or else the selected sub-view, without the selection frame.
+    /// The whole composite, or else the selected sub-view, without the selection frames. The frames, and
+    /// what they gate, are as they were afterwards.
     void CaptureView(KVE_CaptureView kind, KVS_CaptureView& capture) override;
     /// The whole composite, whatever `x` and `y`. Nothing when the record asks for another size.
     void CaptureViewRect(int x, int y, int cx, int cy, KVS_CaptureView& capture) override;
@@ -351,6 +353,10 @@ private:
         return {point.x - m_rcView.left, point.y - m_rcView.top};
     }
     void Route(void (Base::*handler)(unsigned, windowing::Point), unsigned flags, windowing::Point point);
+    /// Whether each view of the tree shows its frame, this one first.
+    using FrameFlag = std::pair<CKeloViewBase*, bool>;
+    std::vector<FrameFlag> SelectionFrames();
+    void RestoreSelectionFrames(const std::vector<FrameFlag>& frames);
 
     std::vector<Handler> m_handlers;  ///< in layout order
     int m_nSuspendDepth = 0;

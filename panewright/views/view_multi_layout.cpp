@@ -134,14 +134,39 @@ void CKeloViewMulti::ShowMultiViewSelectionBox(int index, bool show) {
 }
 
 void CKeloViewMulti::CaptureView(KVE_CaptureView kind, KVS_CaptureView& capture) {
+    const std::vector<FrameFlag> frames = SelectionFrames();
     ShowSelectionBox(false);
     if (kind == KVECaptureWholeView) {
         CaptureViewRect(m_rcView.left, m_rcView.top, m_rcView.Width(), m_rcView.Height(), capture);
     } else {
         Selected(&Base::CaptureView, kind, capture);
     }
-    ShowSelectionBox(true);
+    RestoreSelectionFrames(frames);
     Render(true);
+}
+
+std::vector<CKeloViewMulti::FrameFlag> CKeloViewMulti::SelectionFrames() {
+    std::vector<FrameFlag> frames{{this, m_bSelectionBoxShown}};
+    for (Base* view : SubViews()) {
+        if (auto* composite = dynamic_cast<CKeloViewMulti*>(view)) {
+            const std::vector<FrameFlag> inner = composite->SelectionFrames();
+            frames.insert(frames.end(), inner.begin(), inner.end());
+        } else {
+            frames.push_back({view, view->IsSelectionBoxShown()});
+        }
+    }
+    return frames;
+}
+
+void CKeloViewMulti::RestoreSelectionFrames(const std::vector<FrameFlag>& frames) {
+    for (const auto& [view, shown] : frames) {
+        // A composite's flag stands for what its sub-views show, and they are restored one by one.
+        if (auto* composite = dynamic_cast<CKeloViewMulti*>(view)) {
+            composite->m_bSelectionBoxShown = shown;
+        } else {
+            view->ShowSelectionBox(shown);
+        }
+    }
 }
 
 void CKeloViewMulti::CaptureViewRect(int, int, int cx, int cy, KVS_CaptureView& capture) {

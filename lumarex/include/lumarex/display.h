@@ -83,7 +83,8 @@ KIT_API void KV_GetImageProperty(int viewId, KVS_Status_ImageProperty* property)
 
 /// Takes a picture, also of a view that was never shown and without a display. It is the view's own pixels;
 /// with "CaptureScale" false in Lumarex.INI a pane is composed at the size that the record asks for, with its
-/// texts and a scale bar drawn anew.
+/// texts and a scale bar drawn anew, but none wider or higher than 8192 pixels. A view of several panes
+/// leaves the selection frames out of the picture, and on the screen as they were.
 ///
 /// The pixels are the host's to free. Zero the record before using it again, as `KH_FreeCapture` does: a
 /// turntable and the whole of a view of several panes free what `pixel` points to, and the latter takes no
