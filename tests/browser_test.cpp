@@ -1,4 +1,5 @@
 // The 2-D browser: which slices it shows, and how its panes stay alike.
+#include <functional>
 #include <set>
 
 #include "browser_fixture.h"
@@ -86,6 +87,32 @@ TEST_F(BrowserTest, PagesOverlapByOneSliceAndStopAtTheEnds) {
     KV_SetSliceIndex(view, -5);
     KV_MoveToPriorSlice(view);
     EXPECT_THAT(PagesReported(view), ElementsAre(9, 6, 0, 3));
+}
+
+TEST_F(BrowserTest, AFewSlicesFillOnePageInTheOrderOfAThickStack) {
+    for (const bool descending : {false, true}) {
+        for (int slices = 1; slices <= 3; ++slices) {
+            SCOPED_TRACE(testing::Message() << slices << (descending ? " descending" : " ascending"));
+            Phantom thin = descending ? Descending() : CtPhantom();
+            thin.slices = slices;
+            const View view = ShowGrid(KVEBrowser2x2, thin);
+            // In the order of a thick stack (above), with the empty panes where its last page has them.
+            std::vector<int> page(4 - slices, kBlank);
+            for (int i = 0; i < slices; ++i) page.push_back(descending ? slices - 1 - i : i);
+
+            EXPECT_THAT(SlicesOf(view), testing::ElementsAreArray(page));
+            const std::function<void()> turns[] = {
+                [&] { KV_SetSliceIndex(view, INT_MAX); }, [&] { KV_SetSliceIndex(view, -5); },
+                [&] { KV_MoveToNextSlice(view); }, [&] { KV_MoveToPriorSlice(view); }};
+            for (const auto& turn : turns) {
+                turn();
+                EXPECT_THAT(SlicesOf(view), testing::ElementsAreArray(page));
+            }
+            EXPECT_THAT(PagesReported(view), Each(view.SliceIndex()));
+            EXPECT_THAT(view.SliceIndex(), testing::AllOf(testing::Ge(0), testing::Lt(slices)));
+            KV_RemoveView(view);
+        }
+    }
 }
 
 TEST_F(BrowserTest, HidingAndShowingRestoresThePage) {

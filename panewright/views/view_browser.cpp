@@ -16,9 +16,9 @@ namespace {
 /// Enough for the common layouts, which then need no new render view.
 constexpr int kPanesMadeAhead = 6;
 
-/// By `KVE_ViewOrientation`: 10 mm in the direction in which the panes read, which is to the patient's head,
-/// left and front.
-constexpr Vec3 kReadingProbes[] = {{0, 0, 10}, {10, 0, 0}, {0, -10, 0}};
+/// By `KVE_ViewOrientation`: the direction in which the panes read, which is to the patient's head, left and
+/// front.
+constexpr Vec3 kReadingDirections[] = {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}};
 
 }  // namespace
 
@@ -64,10 +64,17 @@ void CKeloViewBrowser::ProbeIndexSteps() {
     CViewAgency* agency = Model().GetViewAgency();
     m_indexStep = {1, 1, 1};
     if (!middle || !agency) return;
+    // A slice distance to either side reaches a neighbour along every axis, and the render view answers the
+    // nearest end for a point beyond one: a stack of two slices, or one thinner than a fixed probe, reads
+    // alike.
+    const Vec3 spacing = m_pSeries->GetSpacing();
+    const double reach = std::max({spacing.x, spacing.y, spacing.z});
     for (const KVE_ViewOrientation plane : {KVEAxial, KVESagittal, KVECoronal}) {
-        const Vec3 probe = MapToPlaneAxes(middle->GetImageHeader()->header, kReadingProbes[plane]);
-        const int here = agency->GetSliceIndexAtPoint(middle->GetCenter(), plane);
-        if (agency->GetSliceIndexAtPoint(middle->GetCenter() + probe, plane) > here) m_indexStep[plane] = -1;
+        const Vec3 probe =
+            MapToPlaneAxes(middle->GetImageHeader()->header, kReadingDirections[plane] * reach);
+        const int behind = agency->GetSliceIndexAtPoint(middle->GetCenter() - probe, plane);
+        if (agency->GetSliceIndexAtPoint(middle->GetCenter() + probe, plane) > behind)
+            m_indexStep[plane] = -1;
     }
 }
 
@@ -139,8 +146,10 @@ int CKeloViewBrowser::ClampedFirst(int first) const {
     const int panes = GetSubViewCount(), count = GetSliceNumber();
     first = std::max(std::min(first, count - 1), 0);
     if (panes == 1) return first;
-    // Counting upwards, the last page leaves one pane empty.
-    return Step() < 0 ? std::max(first, panes - 1) : std::min(first, count - panes + 1);
+    // Counting upwards, the last page leaves one pane empty. A series of fewer slices than panes has one
+    // page, whose first slice is still one of the series.
+    return Step() < 0 ? std::max(first, std::min(panes - 1, count - 1))
+                      : std::min(first, std::max(count - panes + 1, 0));
 }
 
 void CKeloViewBrowser::SetImageIndex(int first) {
@@ -174,7 +183,7 @@ void CKeloViewBrowser::SetSliceIndexByNearPoint(int index, const Vec3& point) {
     CKeloViewObject* pane = GetPane(index);
     if (!pane) return;
     pane->SetSliceIndexByNearPoint(point);
-    m_firstIndex = pane->GetImageIndex() - index;
+    m_firstIndex = std::clamp(pane->GetImageIndex() - index, 0, std::max(GetSliceNumber() - 1, 0));
 }
 
 void CKeloViewBrowser::GetSlabThickness(double& thickness) const {
