@@ -461,6 +461,43 @@ TEST_F(FusionTest, DraggingTheCrossReportsItAndLeavesThePictureStill) {
     EXPECT_TRUE(Pane(kVolumePane).IsVolumeSeedShown());
 }
 
+TEST_F(FusionTest, TheCrossStaysWhereItWasPutUntilNewDataOrAReset) {
+    Start();
+    const auto expectCrossesAt = [&](Vec3 world) {
+        for (int pane = kCTPane; pane <= kVolumePane; ++pane) {
+            EXPECT_TRUE(Pane(pane).IsVolumeSeedShown()) << pane;
+            EXPECT_THAT(CrossOf(pane), IsNear(world)) << pane;
+        }
+        const Rect ct = Pane(kCTPane).GetViewRect();
+        const Blob drawn = view.Capture().Crop(ct).Find(Near({255, 0, 0}, 60));
+        const Point pixel = PixelIn(kCTPane, world);
+        EXPECT_NEAR(drawn.x, pixel.x - ct.left + 0.5, 1);
+        EXPECT_NEAR(drawn.y, pixel.y - ct.top + 0.5, 1);
+    };
+    const auto ctSliceCentre = [&] {
+        double centre[3]{};
+        KV_GetCrossPosition(view, centre);
+        return Vec3::From(centre);
+    };
+    const Vec3 start = ctSliceCentre();
+    expectCrossesAt(start);
+
+    GoTo(kLesionInWorld);
+    expectCrossesAt(kLesionInWorld);
+    KV_MoveView(view, 0, 0, 600, 400);
+    expectCrossesAt(kLesionInWorld);
+    KV_SetFusionCrosslineVisibility(view, false);
+    EXPECT_EQ(view.Capture().Find(Near({255, 0, 0}, 60)).area, 0);
+    KV_SetFusionCrosslineVisibility(view, true);
+    expectCrossesAt(kLesionInWorld);
+
+    KV_ResetView(view);
+    expectCrossesAt(ctSliceCentre());
+    GoTo(kLesionInWorld);
+    KV_SetSeries(view, Load(Ct()));
+    expectCrossesAt(start);
+}
+
 TEST_F(FusionTest, CrossDraggedOntoTheVolumesHotSpotBringsTheSlicesThere) {
     Start();
     view.Click(CornerOf(kVolumePane));

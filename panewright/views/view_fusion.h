@@ -24,7 +24,7 @@ public:
     void SetViewData(CKeloSeries* series, bool update) override;
     void SetFusionViewData(CKeloSeries* series, bool update) override;
     void SetLayout(KVE_Layout layout) override;
-    /// Also shows the crosses again.
+    /// Also shows the crosses again, where they were.
     void SetViewRect(int x, int y, int cx, int cy) override;
     /// Nothing while the layout has the volume pane.
     void MaximizeSelectedView(bool maximize, KVS_RECT& rect) override;
@@ -45,6 +45,7 @@ public:
     void SetCineParam(KVE_CineMode mode, const KVS_Cine_Param& param) override;
 
     // Plane, camera and cross (view_fusion_slices.cpp).
+    /// Also brings the crosses to the middle of the CT's slice.
     void ResetView() override;
     /// The new plane goes through the centre of the CT's slice.
     void SetViewOrientation(KVE_ViewOrientation orientation) override;
@@ -63,10 +64,12 @@ public:
 
     using CKeloViewMulti::SetSliceIndexByNearPoint;
     void SetSliceIndexByNearPoint(const Vec3& point) override;
-    /// These two are about the slice: they move to the nearest, and answer the centre of the CT's.
-    void SetCrossPosition(const Vec3& point) override { SetSliceIndexByNearPoint(point); }
+    /// Brings the slices to the point, and the cross of every pane onto it.
+    void SetCrossPosition(const Vec3& point) override;
+    /// The centre of the CT's slice.
     void GetCrossPosition(Vec3& point) override { GetSliceCenterPoint(kCTPane, point); }
-    /// Crosses that are shown start in the middle of the CT pane.
+    /// The crosses stay where they were, shown or not. Only new data and a reset bring them to the middle of
+    /// the CT's slice.
     void SetFusionCrossLineVisibility(bool visible);
     /// Brings the other slice panes, and the volume's cross, to that pane's slice.
     void FollowSliceOf(CKeloViewObject& leader);

@@ -49,6 +49,7 @@ void CKeloViewFusion::ResetView() {
     EachSlicePane(&CKeloViewBase::ResetView);
     SetViewOrientation(GetViewOrientation());
     SyncVRView();
+    CentreCrosses();
 }
 
 void CKeloViewFusion::SetViewOrientation(KVE_ViewOrientation orientation) {
@@ -105,8 +106,20 @@ void CKeloViewFusion::SetSliceIndexByNearPoint(const Vec3& point) {
     for (CKeloViewObject* pane : SlicePanes()) pane->SetSliceIndexByNearPoint(point);
 }
 
+void CKeloViewFusion::SetCrossPosition(const Vec3& point) {
+    SetSliceIndexByNearPoint(point);
+    WithPane(kCTPane, [&](auto& ct) { ct.SetCrossPosition(point); });
+    ShareCTCross();
+    RequestRender();
+}
+
 void CKeloViewFusion::SetFusionCrossLineVisibility(bool visible) {
-    WithPane(kCTPane, [&](auto& ct) { ct.ShowVolumeSeed(visible); });
+    WithPane(kCTPane, [&](auto& ct) {
+        Vec3 cross;
+        ct.GetCrossPosition(cross);
+        ct.ShowVolumeSeed(visible);  // which brings a seed that it shows to the middle of the pane
+        ct.SetCrossPosition(cross);
+    });
     ShareCTCross();
 }
 

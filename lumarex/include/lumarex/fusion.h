@@ -9,7 +9,8 @@ KIT_BEGIN_C
 /// `KV_SetLayout` with `KVEFusion2x2` gives all four: the CT, the PET, both fused, and the PET as a volume.
 ///
 /// - The first three panes share a plane and a camera. `KV_SetSliceIndex` and the paging calls count the
-///   slices of the selected one; `KV_SetCrossPosition` goes to the slice nearest a point.
+///   slices of the selected one; `KV_SetCrossPosition` goes to the slice nearest a point, and puts every
+///   pane's cross on it.
 /// - The `Fusion` window, range and unit calls act on the PET in all its panes, and so do
 ///   `KV_SetPETDoseRange` and the unit conversions. `KV_SetLookupTable` colours the selected pane.
 /// - The user can drag the cross in any pane: the others follow, and `KVE_Status_VolumeSeedPosition` reports.
@@ -21,8 +22,8 @@ KIT_API int KV_CreateFusionView(HWND parent);
 /// the left button, so bind that one last.
 KIT_API void KV_SetFusionViewMouseAction(int viewId, KVE_MouseButton button, KVE_FusionMouseAction action);
 
-/// Hides a fusion view's crosses, or shows them in the middle of the CT pane, with the next render. A resize
-/// shows them too.
+/// Hides a fusion view's crosses, or shows them again where they were, with the next render. A resize shows
+/// them too. Only new data and `KV_ResetView` bring them to the middle of the CT's slice.
 KIT_API void KV_SetFusionCrosslineVisibility(int viewId, bool visible);
 
 /// A view of one series, axial on the left and sagittal on the right, or -1. A sphere placed with

@@ -39,7 +39,8 @@ KIT_API void KV_SetSliceIndexByNearPoint(int viewId, const double point[3]);
 KIT_API void GetSliceCenterPoint(int viewId, double point[3]);
 
 /// Places the seed of a volume view or of a 2-D browser's selected pane, which shows once a button is bound
-/// to it. A fusion view goes to the slice nearest the point instead. Draws at the next render.
+/// to it. A fusion view goes to the slice nearest the point, and puts the cross of each pane on it. Draws at
+/// the next render.
 KIT_API void KV_SetCrossPosition(int viewId, const double point[3]);
 
 /// Where that seed is; in a fusion view, the centre of the CT's slice.
