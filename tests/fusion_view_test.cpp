@@ -498,6 +498,35 @@ TEST_F(FusionTest, TheCrossStaysWhereItWasPutUntilNewDataOrAReset) {
     expectCrossesAt(start);
 }
 
+TEST_F(FusionTest, APatientsImagesAreNeverLaidOverAnothers) {
+    const auto of = [](Phantom phantom, const char* id, const char* name = "Phantom^Paul") {
+        phantom.tags.Set(tags::PatientID, id).Set(tags::PatientName, name);
+        return phantom;
+    };
+    const auto shows = [&](int pane) {
+        GoTo(kLesionInWorld);
+        KV_SetFusionCrosslineVisibility(view, false);
+        return view.Capture().Crop(Pane(pane).GetViewRect()).Find(Bright(128)).area > 50;
+    };
+    const auto fusedPaneHasPet = [&] { return Pane(kFusedPane).GetFusionSeries() != nullptr; };
+    Start();
+
+    KV_SetSeries(view, Load(Ct()));  // the same patient's
+    EXPECT_TRUE(shows(kPETPane) && fusedPaneHasPet());
+    KV_SetSeries(view, Load(of(Ct(), "PH002")));
+    EXPECT_TRUE(shows(kCTPane));
+    EXPECT_FALSE(shows(kPETPane) || fusedPaneHasPet());
+
+    KV_SetFusionSeries(view, Load(of(Pet(), "PH002")));
+    EXPECT_TRUE(shows(kCTPane) && shows(kPETPane) && fusedPaneHasPet());
+    KV_SetFusionSeries(view, Load(of(Pet(), "PH002", "Doe^Jane")));
+    EXPECT_TRUE(shows(kPETPane));
+    EXPECT_FALSE(shows(kCTPane) || shows(kFusedPane));
+    // The second may come first.
+    KV_SetSeries(view, Load(of(Ct(), "PH002", "Doe^Jane")));
+    EXPECT_TRUE(shows(kCTPane) && shows(kPETPane) && fusedPaneHasPet());
+}
+
 TEST_F(FusionTest, CrossDraggedOntoTheVolumesHotSpotBringsTheSlicesThere) {
     Start();
     view.Click(CornerOf(kVolumePane));

@@ -58,6 +58,34 @@ TEST_F(ViewData, RecordsThatHoldNoVolumeClearEveryKindOfView) {
     }
 }
 
+TEST_F(ViewData, OnePatientsImagesAreNeverLaidOverAnothers) {
+    const auto of = [](Phantom phantom, const char* id, const char* name) {
+        phantom.tags.Set(tags::PatientID, id).Set(tags::PatientName, name);
+        return phantom;
+    };
+    UseSettings("[General]\nLookupTable_Fusion=3\n");  // in colour
+    for (Creator create : {KV_CreateView2, KV_CreateSingleSliceView}) {
+        SCOPED_TRACE(create == KV_CreateView2 ? "plain view" : "single slice");
+        const View view = Show(CtPhantom(), create);
+        const auto shown = [&] { return view.Capture().Find(Bright(30)).area > 0; };
+        const auto fused = [&] { return view.Capture().Find(Colored()).area > 0; };
+        KV_SetFusionSeries(view, Load(PetPhantom()));
+        ASSERT_TRUE(fused());
+
+        KV_SetSeries(view, Load(CtPhantom()));
+        EXPECT_TRUE(fused()) << "the same patient's";
+        KV_SetSeries(view, Load(of(CtPhantom(), "PH002", "Phantom^Paul")));
+        EXPECT_TRUE(shown());
+        EXPECT_FALSE(fused()) << "another Patient ID";
+        KV_SetFusionSeries(view, Load(of(PetPhantom(), "PH002", "Phantom^Paul")));
+        EXPECT_TRUE(fused());
+        KV_SetFusionSeries(view, Load(of(PetPhantom(), "PH002", "Doe^Jane")));
+        EXPECT_FALSE(shown()) << "another name";
+        KV_SetSeries(view, Load(of(CtPhantom(), "PH002", "Doe^Jane")));
+        EXPECT_TRUE(fused()) << "the second before the first";
+    }
+}
+
 TEST_F(ViewData, TheFileLoadersFillAndReleaseTheHostsRecords) {
     const std::vector<std::string> files = CtPhantom().Write(folder / "ct");
     std::u16string third = ToUtf16(files[3]), fifth = ToUtf16(files[5]);

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <tuple>
+
 #include "keelbase/clamp.h"
 #include "keelbase/number_text.h"
 #include "keelbase/object.h"
+#include "keelbase/tag_lookup.h"
 #include "support/decimal_comma.h"
 
 namespace KELOLUMAREX {
@@ -45,6 +49,24 @@ TEST(Text, FixedFieldsAreNeverOverrun) {
     EXPECT_EQ(FieldText(field), "wxyz");
     SetField(field, "abü");
     EXPECT_THAT(field, testing::ElementsAre('a', 'b', 0, 0));
+}
+
+TEST(Text, PatientsAreToldApartByIdAndNameButNotByPadding) {
+    const auto of = [](std::string_view id, std::string_view name) {
+        auto header = std::make_unique<Med_ImageHeader>();
+        SetField(header->tags.entries[MED_TAG_PatientID].value, id);
+        SetField(header->tags.entries[MED_TAG_PatientName].value, name);
+        return header;
+    };
+    const auto jane = of("PH001", "Doe^Jane");
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"PH001", "Doe^Jane", true},  {" PH001 ", "Doe^Jane^^ ", true},
+        {"PH002", "Doe^Jane", false}, {"PH001", "Doe^John", false},
+        {"PH001", "", false},         {"", "Doe^Jane", false}};
+    for (const auto& [id, name, same] : cases) {
+        EXPECT_EQ(OfOnePatient(*jane, *of(id, name)), same) << id << " " << name;
+        EXPECT_EQ(OfOnePatient(*of(id, name), *jane), same) << id << " " << name;
+    }
 }
 
 TEST(Numbers, IgnoreTheHostsLocale) {

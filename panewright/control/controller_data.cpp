@@ -30,6 +30,8 @@ void LogSeriesNumber(const MED_STRUCT_IMAGE* slice, std::string label = "series 
 
 void ShowInSingleSlice(int viewId, const MED_STRUCT_SERIES& record) {
     CKeloObject::Log("LumarexController::SetViewData ViewType_SingleSlicer");
+    if (const MED_STRUCT_IMAGE* slice = FirstSlice(record))
+        Views().KeepPatientsApart(viewId, &slice->header, false);
     Views().Change<CKeloViewObject>(viewId,
                                     [&](auto& view) { view.SetImageData(FirstSlice(record), false); });
     CKeloObject::Log("End LumarexController::SetViewData ViewType_SingleSlicer");
@@ -37,8 +39,11 @@ void ShowInSingleSlice(int viewId, const MED_STRUCT_SERIES& record) {
 
 void ShowAsVolume(int viewId, const MED_STRUCT_SERIES* record) {
     CKeloObject::Log("LumarexController::SetViewData ViewType_SingleVR");
+    const SeriesRef series = Series().LoadDCM(record);
+    if (const CKeloImage* first = series ? series->GetImageAt(0) : nullptr)
+        Views().KeepPatientsApart(viewId, &first->GetImageHeader()->header, false);
     Views().Change<CKeloViewObject>(viewId, [&](auto& view) {
-        view.SetViewData(Series().LoadDCM(record));
+        view.SetViewData(series);
         view.InitVRView();
         CKeloObject::Log("end LumarexController::SetViewData ViewType_SingleVR");
     });

@@ -104,8 +104,13 @@ public:
     void PostViewCommand(int viewId, int command);
 
     // Data (view_manager_data.cpp). The view holds the series for as long as it shows it; null clears.
+    // No view lays one patient's images over another's: of a main and a fusion series of two patients, the
+    // older goes.
     void SetViewData(int viewId, CKeloSeries* series);
     void SetFusionViewData(int viewId, CKeloSeries* series);
+    /// Before a view takes a series of which `coming` is the first slice: lets go of its other series, the
+    /// main one when the new one is `fused`, if that is another patient's.
+    void KeepPatientsApart(int viewId, const Med_ImageHeader* coming, bool fused);
     void EliminateBedplate(int viewId);
 
     // Slices and orientation (view_manager_slices.cpp).

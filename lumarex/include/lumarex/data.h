@@ -27,8 +27,10 @@ KIT_API void KV_SetViewDataByRawData(int viewId, const int dims[3], const double
 KIT_API void KV_SetSeries(int viewId, MED_STRUCT_SERIES* series);
 
 /// The same for a second series, which is blended over the first wherever both lie in the world. Give the
-/// first one first. The second stays until it is replaced or the view is cleared: also over a new first one,
-/// which may be another patient's. Null takes only the second away. A slice browser takes none.
+/// first one first. The second stays over a new first one of the same patient, until it is replaced or the
+/// view is cleared. One patient's images are never laid over another's: when the new series, first or second,
+/// has another Patient ID or Patient's Name than the other one, that older one goes. Null takes only the
+/// second away. A slice browser takes none.
 KIT_API void KV_SetFusionSeries(int viewId, MED_STRUCT_SERIES* series);
 
 /// Moves the record's slices in the world by a rigid registration: rows of four, applied to column vectors in
