@@ -490,6 +490,8 @@ TEST_F(FusionTest, TheCrossStaysWhereItWasPutUntilNewDataOrAReset) {
     EXPECT_EQ(view.Capture().Find(Near({255, 0, 0}, 60)).area, 0);
     KV_SetFusionCrosslineVisibility(view, true);
     expectCrossesAt(kLesionInWorld);
+    KV_SetFusionViewMouseAction(view, KVERightMouseButton, KVEFusionMouseActionVolumeSeed);
+    expectCrossesAt(kLesionInWorld);
 
     KV_ResetView(view);
     expectCrossesAt(ctSliceCentre());

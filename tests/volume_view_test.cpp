@@ -109,4 +109,25 @@ TEST_F(VolumeView, TheSeedLandsOnWhatIsSeenAndTheSelectorHidesIt) {
     EXPECT_EQ(view.Capture(), plain);
 }
 
+TEST_F(VolumeView, APlacedSeedShowsWhereItWasPutUntilANewSeries) {
+    const auto seedOnScreen = [&] { return view.Screen().Find(Colored()); };
+    const double placed[] = {22, 31, 16};
+    KV_SetCrossPosition(view, placed);
+    EXPECT_EQ(seedOnScreen().area, 0);
+    for (int shown = 0; shown < 2; ++shown) {
+        KV_SetBrowserViewMouseAction(view, KVERightMouseButton, KVEBrowserMouseActionVolumeSeed);
+        double seed[3] = {};
+        KV_GetCrossPosition(view, seed);
+        EXPECT_EQ(Vec3::From(seed), Vec3::From(placed));
+        EXPECT_NEAR(seedOnScreen().x, view.PixelOf(Vec3::From(placed)).x + 0.5, 1);
+        KV_SetBrowserViewMouseAction(view, KVERightMouseButton, KVEBrowserMouseActionSelector);
+    }
+
+    KV_SetSeries(view, Load(UpperBlock()));
+    KV_SetBrowserViewMouseAction(view, KVERightMouseButton, KVEBrowserMouseActionVolumeSeed);
+    double seed[3] = {};
+    KV_GetCrossPosition(view, seed);
+    EXPECT_EQ(Vec3::From(seed), Vec3::From(view.Camera().focalPoint));
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ void CViewAgency::SetImage(CKeloSeries* series, bool redraw) {
     COpensView* renderView = RenderView();
     if (!renderView) return;
     renderView->SetImage(series, redraw);
+    seedPlaced_ = false;
     seriesIndex_ = series ? series->GetKeloSeriesIndex() : -1;
     sliceIndex_ = -1;
     sliceCount_ = 0;

@@ -405,6 +405,7 @@ private:
     ColorTable fusionColors_;
     Vec3 seedPosition_;
     bool seedShown_ = false;
+    bool seedPlaced_ = false;  ///< the seed was put somewhere since the last series came
 };
 
 }  // namespace KELOLUMAREX

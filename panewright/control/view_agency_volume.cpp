@@ -62,7 +62,10 @@ void CViewAgency::ShowVolumeSeed(bool show) {
     if (!RenderView()) return;
     seedShown_ = show;
     Send(ViewCommand::ShowSeed, show);
-    if (show) MoveSeed(Vec3::From(Fill<KVS_Status_CameraProperty>(ViewCommand::GetCamera).focalPoint));
+    if (!show) return;
+    // A seed that was put somewhere shows there again; one of a new series starts in the middle of the view.
+    MoveSeed(seedPlaced_ ? seedPosition_
+                         : Vec3::From(Fill<KVS_Status_CameraProperty>(ViewCommand::GetCamera).focalPoint));
 }
 
 void CViewAgency::SetVolumeSeedPosition(Vec3 position) {
@@ -70,11 +73,13 @@ void CViewAgency::SetVolumeSeedPosition(Vec3 position) {
         MoveSeed(position);
     } else if (RenderView()) {
         seedPosition_ = position;
+        seedPlaced_ = true;
     }
 }
 
 void CViewAgency::MoveSeed(Vec3 position) {
     seedPosition_ = position;
+    seedPlaced_ = true;
     Send(ViewCommand::SetSeedPosition, position.x, position.y, position.z);
 }
 

@@ -114,12 +114,7 @@ void CKeloViewFusion::SetCrossPosition(const Vec3& point) {
 }
 
 void CKeloViewFusion::SetFusionCrossLineVisibility(bool visible) {
-    WithPane(kCTPane, [&](auto& ct) {
-        Vec3 cross;
-        ct.GetCrossPosition(cross);
-        ct.ShowVolumeSeed(visible);  // which brings a seed that it shows to the middle of the pane
-        ct.SetCrossPosition(cross);
-    });
+    WithPane(kCTPane, [&](auto& ct) { ct.ShowVolumeSeed(visible); });
     ShareCTCross();
 }
 
