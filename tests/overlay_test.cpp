@@ -3,12 +3,14 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "annotation/overlay_config.h"
 #include "annotation/overlay_manager.h"
 #include "keelbase/text.h"
 #include "support/decimal_comma.h"
 #include "support/view_fixture.h"
+#include "views/view_fusion.h"
 #include "views/view_multi.h"
 #include "views/view_object.h"
 
@@ -22,18 +24,19 @@ using testing::IsSupersetOf;
 
 constexpr Size kSize{512, 384};
 
-/// Of the first pane, where there are several.
-COverlayManager& OverlayOf(const View& view) {
+/// Of one pane, the first unless told, where there are several.
+COverlayManager& OverlayOf(const View& view, int pane = 0) {
     const auto* composite = dynamic_cast<CKeloViewMulti*>(&view.Object());
-    return *(composite ? composite->GetPane(0) : static_cast<CKeloViewObject*>(&view.Object()))
+    return *(composite ? composite->GetPane(pane) : static_cast<CKeloViewObject*>(&view.Object()))
                 ->GetOverlayManager();
 }
 
 /// The rows of a place that show something.
-std::vector<std::string> Rows(const View& view, int place) {
+std::vector<std::string> Rows(const View& view, int place, int pane = 0) {
+    const COverlayManager& overlay = OverlayOf(view, pane);
     std::vector<std::string> rows;
-    for (int row = 0; row < OverlayOf(view).GetCornerRowCount(place); ++row) {
-        rows.push_back(OverlayOf(view).GetCornerText(place, row));
+    for (int row = 0; row < overlay.GetCornerRowCount(place); ++row) {
+        rows.push_back(overlay.GetCornerText(place, row));
     }
     std::erase_if(rows, [](const std::string& row) { return row.empty() || row == "\u00a0"; });
     return rows;
@@ -370,6 +373,59 @@ TEST_F(Overlays, TheRangeOfAFusedPETStandsBesideItsOwnUnit) {
     EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--8.00 kBq/ml");
     KV_SetWWWL(view, 10000, 5000);
     EXPECT_EQ(Rows(view, KVEOverlayBottomLeft).back(), "0.00--2.76 g/ml");
+}
+
+/// A PET whose samples are of unknown meaning, so that it is shown in them.
+Phantom PetWithoutUnits() {
+    Phantom pet = PetPhantom();
+    pet.tags.Set(tags::Units, "PROPCNTS");
+    return pet;
+}
+
+TEST_F(Overlays, AWindowInStoredValuesReadsAsTheValuesItSpans) {
+    using enum CKeloViewFusion::PaneIndex;
+    // A CT's window is 350 / 40 and a PET's 20000 / 10000, whichever of them is fused. They span
+    // level -+ width / 2: 40 -+ 175 and 10000 -+ 10000. In SUV, the phantom's 1 g/ml is 5000 / 1.38168 Bq/ml,
+    // so 20000 Bq/ml is 5.527 g/ml.
+    const struct {
+        const char* name;
+        Creator create;
+        Phantom series;
+        std::optional<Phantom> fused;
+        int pane;
+        const char* text;
+    } cases[] = {
+        {"a PET without units", KV_CreateView2, PetWithoutUnits(), {}, 0, "0.00--20000.00"},
+        {"a CT fused on a PET", KV_CreateView2, PetPhantom(), CtPhantom(), 0, "-135.00--215.00 Hu"},
+        {"CT over PET, fused pane", KV_CreateFusionView, PetPhantom(), CtPhantom(), kFusedPane,
+         "-135.00--215.00 Hu"},
+        {"PET over CT, PET pane", KV_CreateFusionView, CtPhantom(), PetWithoutUnits(), kPETPane,
+         "0.00--20000.00"},
+        {"PET over CT, volume pane", KV_CreateFusionView, CtPhantom(), PetWithoutUnits(), kVolumePane,
+         "0.00--20000.00"},
+        {"a PET in SUV", KV_CreateView2, PetPhantom(), {}, 0, "0.00--5.53 g/ml"},
+        {"PET in SUV over CT", KV_CreateFusionView, CtPhantom(), PetPhantom(), kPETPane, "0.00--5.53 g/ml"},
+    };
+    const auto windowOf = [](const Phantom& phantom) {
+        return phantom.modality == "CT" ? std::pair{350, 40} : std::pair{20000, 10000};
+    };
+    for (const auto& [name, create, series, fused, pane, text] : cases) {
+        const View view = Open(create, kSize);
+        if (create == KV_CreateFusionView) KV_SetLayout(view, KVEFusion2x2);
+        KV_SetSeries(view, Load(series));
+        KV_SetWWWL(view, windowOf(series).first, windowOf(series).second);
+        if (fused) {
+            KV_SetFusionSeries(view, Load(*fused));
+            KV_SetFusionWWWL(view, windowOf(*fused).first, windowOf(*fused).second);
+        }
+        EXPECT_EQ(Rows(view, KVEOverlayBottomLeft, pane).back(), text) << name;
+    }
+
+    // The first text of an item joins the ends with a tilde.
+    const View view = Show(PetWithoutUnits(), KV_CreateView2, kSize);
+    KV_SetWWWL(view, 350, 40);
+    ShowLive(view, KVEOverlayModeDose);
+    EXPECT_THAT(Rows(view, KVEOverlayCenter), ElementsAre("-135.00~215.00"));
 }
 
 TEST_F(Overlays, TheStoredValuesOfImagesOtherThanCTHaveNoUnitName) {

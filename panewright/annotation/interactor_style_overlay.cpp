@@ -99,7 +99,8 @@ void CInteractorStyleOverlay::ShowWindow(double width, double level) {
 
 void CInteractorStyleOverlay::ShowFusionWindow(double width, double level) {
     if (const CKeloSeries* fusion = View().GetFusionSeries()) {
-        ShowDose(width, level, fusion, View().GetFusionPixelUnit());
+        // Only a PET has units; a fused CT keeps whatever unit the view holds for a PET to come.
+        ShowDose(width, level, fusion, IsPET(fusion) ? View().GetFusionPixelUnit() : KVEPixelUnitBase);
     }
 }
 

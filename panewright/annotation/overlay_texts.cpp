@@ -89,8 +89,9 @@ std::string WindowLevelText(double level) {
 
 std::string DoseText(double width, double level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
                      const char* separator) {
-    double low = 0, high = 0;
-    WindowToRange(width, level, series, unit, &low, &high);
+    // Stored values too show the ends of the window, not its width and level.
+    const double low = PixelValueToUnit(level - width / 2, series, unit);
+    const double high = PixelValueToUnit(level + width / 2, series, unit);
     return FormatFixed(low, 2) + separator + FormatFixed(high, 2);
 }
 

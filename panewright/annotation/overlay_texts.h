@@ -17,7 +17,7 @@ std::string SliceNumberText(int index, int count);
 std::string WindowWidthText(double width);
 std::string WindowLevelText(double level);
 
-/// The two ends of a window in `unit`, around `separator`.
+/// The two ends of a window, level -+ width / 2, in `unit` (in stored values for unit 0), around `separator`.
 std::string DoseText(double width, double level, const CKeloSeries* series, KVE_PixelWWWLUnit unit,
                      const char* separator);
 
