@@ -115,6 +115,27 @@ TEST_F(BrowserTest, AFewSlicesFillOnePageInTheOrderOfAThickStack) {
     }
 }
 
+TEST_F(BrowserTest, APlanarNmPagesOnInTime) {
+    // Frames that share one plane come in the order they were taken: the anterior head's image first, and a
+    // dynamic's pages as those of a stack that ascends.
+    EXPECT_THAT(SlicesOf(ShowGrid(KVEBrowser1x2, PlanarNmPhantom(2))), ElementsAre(0, 1));
+    const auto everyPage = [&](const Phantom& phantom) {
+        const View view = ShowGrid(KVEBrowser2x2, phantom);
+        KV_SetSliceIndex(view, -5);
+        std::vector<int> seen;
+        for (int before = -1; view.SliceIndex() != before; KV_MoveToNextSlice(view)) {
+            before = view.SliceIndex();
+            for (const int slice : SlicesOf(view)) seen.push_back(slice);
+        }
+        return seen;
+    };
+    Phantom ascending = CtPhantom();
+    ascending.slices = 10;
+    const std::vector<int> pages = everyPage(PlanarNmPhantom(10));
+    EXPECT_THAT(pages, testing::AllOf(testing::SizeIs(16), testing::ElementsAreArray(everyPage(ascending))));
+    EXPECT_THAT(std::vector(pages.begin(), pages.begin() + 4), ElementsAre(0, 1, 2, 3));
+}
+
 TEST_F(BrowserTest, HidingAndShowingRestoresThePage) {
     for (const Phantom& phantom : {CtPhantom(), Descending()}) {
         const View view = ShowGrid(KVEBrowser2x2, phantom);

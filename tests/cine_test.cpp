@@ -116,6 +116,13 @@ TEST_F(Cine, TheHostMayStartTheNextRunWhenItHearsOfTheEnd) {
     EXPECT_THAT(Play(5), ElementsAre(1, 2, 15, 1, 0));
 }
 
+TEST_F(Cine, APlanarDynamicPlaysOnInTime) {
+    view = Show(PlanarNmPhantom(10));
+    KV_SetCineParam(view, KVECineNormal, {.normal = {0, 9, 3}});
+    KV_CineStart(view);
+    EXPECT_THAT(Play(4), ElementsAre(3, 6, 9, 0));
+}
+
 TEST_F(Cine, APlaneMovesFromTheVolumesNearSideAndComesBack) {
     // The volume begins 1 mm before the centre of slice 0.
     view.Object().SetCineParam(KVECineMPRSlice, {.mprSlice = {1, 13, 4}});

@@ -114,30 +114,20 @@ TEST_F(PlainView, OpensAStackOnItsOwnImagesEachInItsOwnWindow) {
     }
 }
 
-TEST_F(PlainView, APlanarNMWhoseFramesShareAPlaceOpensOnItsFirstImage) {
-    Phantom nm = NmPhantom();
-    nm.slices = 2;
-    nm.stackDirection = Vec3{};
-    nm.tags.Erase(tags::SpacingBetweenSlices);
-    nm.columnDirection = {0, 0, -1};  // seen from the front
-    MED_STRUCT_SERIES* series = Load(nm);
-    const View view = Open();
-    KV_SetSeries(view, series);
-    // Outside the block, in the window of 1000 at 500.
-    const auto greyOfImage = [&](int k) {
-        return static_cast<const int16_t*>(series->images[k].pixel)[37 * nm.columns + 5] * 255 / 1000.0;
+TEST_F(PlainView, APlanarNMOpensOnItsFirstFrameAndPagesOnInTime) {
+    const View view = Show(PlanarNmPhantom(2));
+    // Frame f holds 50 f outside the block, in the window of 1000 at 500.
+    const auto expectFrame = [&](int f) {
+        EXPECT_EQ(view.SliceIndex(), f);
+        EXPECT_NEAR(view.Screen().Grey(20, 150), 255 * 50 * f / 1000.0, 1);
     };
-    ASSERT_NE(greyOfImage(0), greyOfImage(1));
-
     int count = 0;
     KV_GetSliceNumber(view, count);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(view.SliceIndex(), 0);
     EXPECT_EQ(view.Capture().Find(Bright(254)).bounds, (Rect{192, 16, 240, 48}));
-    EXPECT_NEAR(view.Screen().Grey(20, 150), greyOfImage(0), 1);
+    expectFrame(0);
     KV_MoveToNextSlice(view);
-    EXPECT_EQ(view.SliceIndex(), 1);
-    EXPECT_NEAR(view.Screen().Grey(20, 150), greyOfImage(1), 1);
+    expectFrame(1);
 }
 
 TEST_F(PlainView, PagesByIndexStepAndPoint) {

@@ -107,6 +107,36 @@ TEST_F(ViewData, TheFileLoadersFillAndReleaseTheHostsRecords) {
     KV_ReleaseMedImage(image);
 }
 
+TEST_F(ViewData, AnNmFileLoadsAsItsFolderDoes) {
+    // The tomogram's frames descend, as its negative spacing says, so slice k holds 50 (19 - k); the planar
+    // dynamic's frames share one plane and keep their order, so slice k is frame k and holds 50 k.
+    const struct {
+        Phantom nm;
+        bool descends;
+    } cases[] = {{NmPhantom(), true}, {PlanarNmPhantom(10), false}};
+    for (const auto& [nm, descends] : cases) {
+        const TempFolder files;
+        const std::u16string file = ToUtf16(nm.Write(files.Path())[0]), folder = ToUtf16(files.Path());
+        MED_STRUCT_SERIES fromFile, fromFolder;
+        KV_LoadDicomFile(file.c_str(), &fromFile);
+        KV_LoadDicomSeries(folder.c_str(), &fromFolder);
+        ASSERT_EQ(fromFile.count, nm.slices);
+        ASSERT_EQ(fromFolder.count, nm.slices);
+        EXPECT_EQ(std::string(fromFile.images[0].header.modality), "DCMNM");
+        for (int k = 0; k < nm.slices; ++k) {
+            EXPECT_EQ(std::memcmp(&fromFile.images[k].header, &fromFolder.images[k].header,
+                                  sizeof(Med_ImageHeader)),
+                      0)
+                << k;
+            EXPECT_EQ(*static_cast<int16_t*>(fromFile.images[k].pixel),
+                      50 * (descends ? nm.slices - 1 - k : k));
+        }
+        EXPECT_EQ(Samples(fromFile), Samples(fromFolder));
+        KV_ReleaseMedSeries(&fromFile);
+        KV_ReleaseMedSeries(&fromFolder);
+    }
+}
+
 TEST_F(ViewData, TheLoadersReportWhatTheyCannotRead) {
     const std::u16string text = ToUtf16(folder.Write("notes.txt", "no image"));
     for (auto load : {KV_LoadDicomSeries, KV_LoadDicomSeriesForAlignment, KV_LoadDicomFile}) {

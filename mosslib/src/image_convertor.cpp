@@ -130,7 +130,7 @@ bool CImageConvertor::ReadDCMFolderForAlignment(const char* folder) {
 bool CImageConvertor::ReadDCMFile(const char* path) {
     Clear();
     DicomFile file;
-    return file.Open(path) && (IsPet(file) ? InitPET : InitCT)(file, m_seriesLists.emplace_back());
+    return file.Open(path) && AddSlices(file, m_seriesLists.emplace_back());
 }
 
 bool CImageConvertor::ReadFileList(const std::vector<std::string>& files) {

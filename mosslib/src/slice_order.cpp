@@ -49,9 +49,13 @@ bool SortByPosition(std::vector<Slice>& slices) {
 
 void Refine(std::vector<Slice>& slices) {
     if (slices.size() < 2 || SortByPosition(slices)) return;
+    // In the order they were taken: by instance number, then as read, a file's frames in frame order. Only a
+    // stack that then descends is turned; images that all share one position keep that order.
     std::ranges::stable_sort(slices, {}, InstanceNumber);
     const Vec3 normal = Normal(slices.front());
-    if (Height(slices.back(), normal) <= Height(slices.front(), normal)) std::ranges::reverse(slices);
+    if (Height(slices.back(), normal) - Height(slices.front(), normal) <= -kSamePosition) {
+        std::ranges::reverse(slices);
+    }
 }
 
 }  // namespace KELOLUMAREX

@@ -111,15 +111,84 @@ TEST(Order, NmTomogramFramesLieSpacingBetweenSlicesApartAndAscend) {
     }
 }
 
-TEST(Order, PlanarNmFramesShareTheirPositionAndComeOutReversed) {
-    for (const char* spacing : {"", "0"}) {
-        Phantom nm = Small(NmPhantom(), 2);
-        nm.tags.Set(tags::SpacingBetweenSlices, spacing);
-        const OwnedSeries record = nm.Load();
-        EXPECT_THAT(FirstSamples(record), ElementsAre(50, 0));
-        EXPECT_EQ(Vec3::From(record.images[0].header.position), Vec3::From(record.images[1].header.position));
-        EXPECT_THAT(Vec3::From(record.images[1].header.position), IsNear({-29, 0, 22}));
+/// A planar NM file whose frame f holds 100 (f + 1).
+Phantom PlanarNm(int frames, const char* spacing = "") {
+    Phantom nm = Small(PlanarNmPhantom(frames), frames);
+    nm.tags.Set(tags::SpacingBetweenSlices, spacing);
+    nm.value = [](const Voxel& v) { return 100.0 * (v.k + 1); };
+    return nm;
+}
+
+/// The first sample of every slice, with the series read from `folder` and, in the order given, from `files`.
+std::array<std::vector<double>, 2> FromFolderAndList(const TempFolder& folder,
+                                                     const std::vector<std::string>& files) {
+    CImageConvertor convertor;
+    std::array<std::vector<double>, 2> read;
+    convertor.ReadDCMFolder(folder.c_str());
+    read[0] = FirstSamples(Take(convertor));
+    convertor.ReadFileList(files);
+    read[1] = FirstSamples(Take(convertor));
+    return read;
+}
+
+TEST(Order, ImagesThatShareOnePositionKeepTheOrderTheyWereTakenIn) {
+    // A file's frames in frame order, from a folder, a list or the file alone.
+    for (const int frames : {10, 2}) {
+        for (const char* spacing : {"", "0"}) {
+            const Phantom nm = PlanarNm(frames, spacing);
+            const TempFolder folder;
+            const std::vector<std::string> files = nm.Write(folder.Path());
+            std::vector<double> expected;
+            for (int f = 0; f < frames; ++f) expected.push_back(100 * (f + 1));
+            EXPECT_THAT(FromFolderAndList(folder, files), testing::Each(expected))
+                << frames << " frames, spacing '" << spacing << "'";
+            CImageConvertor convertor;
+            ASSERT_TRUE(convertor.ReadDCMFile(files[0].c_str()));
+            const OwnedSeries record = Take(convertor);
+            EXPECT_EQ(FirstSamples(record), expected) << frames << " frames, spacing '" << spacing << "'";
+            for (const MED_STRUCT_IMAGE& slice : Slices(record))
+                EXPECT_EQ(Vec3::From(slice.header.position), Vec3::From(record.images[0].header.position));
+        }
     }
+
+    // Separate files by Instance Number whatever their names, then in the order they were read: by name in a
+    // folder, as listed in a list.
+    const struct {
+        std::vector<int> numbers;  ///< of the files named a to e
+        std::vector<int> listed;   ///< the files in the list
+        std::vector<int> folderOrder, listOrder;
+    } cases[] = {
+        {{3, 5, 1, 4, 2}, {4, 0, 2, 1, 3}, {2, 4, 0, 3, 1}, {2, 4, 0, 3, 1}},
+        {{5, 4, 3, 2, 1}, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {4, 3, 2, 1, 0}},
+        {{1, 1, 1, 1, 1}, {3, 1, 4, 0, 2}, {0, 1, 2, 3, 4}, {3, 1, 4, 0, 2}},
+        {{2, 1, 2, 1, 2}, {4, 3, 2, 1, 0}, {1, 3, 0, 2, 4}, {3, 1, 4, 2, 0}},
+    };
+    for (const auto& [numbers, listed, folderOrder, listOrder] : cases) {
+        Phantom mr = Small(MrPhantom(), 5);
+        mr.stackDirection = Vec3{};  // one plane
+        mr.value = [](const Voxel& v) { return 100.0 * v.k; };
+        mr.edit = [&](DataSet& file, int k) { file.Set(tags::InstanceNumber, numbers[k]); };
+        const TempFolder folder;
+        std::vector<std::string> files;
+        for (const int k : listed)
+            files.push_back(folder.Write(std::string(1, "abcde"[k]), mr.File(k).ToFile()));
+        const auto values = [](const std::vector<int>& order) {
+            std::vector<double> samples;
+            for (const int k : order) samples.push_back(100 * k);
+            return samples;
+        };
+        EXPECT_THAT(FromFolderAndList(folder, files), ElementsAre(values(folderOrder), values(listOrder)));
+    }
+
+    // Two planar files: the one of the lower Instance Number first, each with its frames in order.
+    Phantom first = PlanarNm(2), second = PlanarNm(2);
+    second.value = [](const Voxel& v) { return 1000.0 + 100 * v.k; };
+    first.tags.Set(tags::InstanceNumber, 2);
+    second.tags.Set(tags::InstanceNumber, 1).Set(tags::SOPInstanceUID, "2.25.100.4.2");
+    const TempFolder folder;
+    const std::vector<std::string> files{folder.Write("a", first.File(0).ToFile()),
+                                         folder.Write("b", second.File(0).ToFile())};
+    EXPECT_THAT(FromFolderAndList(folder, files), testing::Each(ElementsAre(1000, 1100, 100, 200)));
 }
 
 }  // namespace

@@ -85,9 +85,16 @@ TEST_F(Reading, SeriesBeyondAHundredAreIgnored) {
     EXPECT_EQ(convertor.GetSeriesCount(), 100);
 }
 
-TEST_F(Reading, ASingleFileGivesOneSlice) {
+TEST_F(Reading, ASingleFileGivesItsFirstFrameOrAsAnNmFileEveryFrame) {
     EXPECT_TRUE(convertor.ReadDCMFile(Write("nm", nm.File(0)).c_str()));
-    EXPECT_THAT(Summary(), ElementsAre(" Cy 2x1"));
+    EXPECT_THAT(Summary(), ElementsAre("DCMNM Cy 2x3"));
+    for (const auto& [modality, summary] :
+         {std::pair{"CT", "DCMCT Cy 2x1"}, {"MR", "DCMMR Cy 2x1"}, {"PT", "DCMPET Cy 2x1"}}) {
+        Phantom frames = nm;
+        frames.tags.Set(tags::Modality, modality);
+        EXPECT_TRUE(convertor.ReadDCMFile(Write(modality, frames.File(0)).c_str()));
+        EXPECT_THAT(Summary(), ElementsAre(summary));
+    }
     EXPECT_TRUE(convertor.ReadDCMFile(Write("pet", pet.File(0)).c_str()));
     EXPECT_THAT(Summary(), ElementsAre("DCMPET Bob 4x1"));
     EXPECT_FALSE(convertor.ReadDCMFile(Write("ct", ct.File(0).Erase(tags::PixelSpacing)).c_str()));

@@ -20,6 +20,16 @@ constexpr int kPanesMadeAhead = 6;
 /// front.
 constexpr Vec3 kReadingDirections[] = {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}};
 
+/// Whether the first and the last of several images lie in one plane, as the frames of a planar NM file do.
+/// The loader then leaves them in the order they were taken in.
+bool TakenInOnePlane(const CKeloSeries& series) {
+    constexpr double kSamePosition = 1e-3;  // millimetres, as the loader counts them
+    const int count = series.GetImageCount();
+    if (count < 2) return false;
+    const Vec3 extent = series.GetImageAt(count - 1)->GetCenter() - series.GetImageAt(0)->GetCenter();
+    return std::abs(Dot(extent, series.GetImageInScanner().GetCol(2))) < kSamePosition;
+}
+
 }  // namespace
 
 CKeloViewBrowser::CKeloViewBrowser(CKeloView* window)
@@ -64,6 +74,11 @@ void CKeloViewBrowser::ProbeIndexSteps() {
     CViewAgency* agency = Model().GetViewAgency();
     m_indexStep = {1, 1, 1};
     if (!middle || !agency) return;
+    // Such images have no direction to read in: in any plane, the panes follow their order in time.
+    if (TakenInOnePlane(*m_pSeries)) {
+        m_indexStep = {-1, -1, -1};
+        return;
+    }
     // A slice distance to either side reaches a neighbour along every axis, and the render view answers the
     // nearest end for a point beyond one: a stack of two slices, or one thinner than a fixed probe, reads
     // alike.

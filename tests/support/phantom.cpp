@@ -206,6 +206,21 @@ Phantom NmPhantom() {
     return nm;
 }
 
+Phantom PlanarNmPhantom(int frames) {
+    Phantom nm = NmPhantom();
+    nm.slices = frames;
+    nm.columnDirection = {0, 0, -1};
+    nm.stackDirection = Vec3{};
+    nm.tags.Erase(tags::SpacingBetweenSlices);
+    const uint16_t vector = frames == 2 ? 0x0020 : 0x0100;
+    const char pointer[] = {0x54, 0, static_cast<char>(vector & 0xFF), static_cast<char>(vector >> 8)};
+    nm.tags.Set(Tag{0x0028, 0x0009, "AT"}, std::string_view(pointer, sizeof pointer));
+    std::string numbers;  // 1 to frames, as unsigned shorts
+    for (int n = 1; n <= frames; ++n) numbers += {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
+    nm.tags.Set(Tag{0x0054, vector, "US"}, numbers);
+    return nm;
+}
+
 Phantom ScoutPhantom(ScoutView view) {
     const bool isFrontal = view == ScoutView::Frontal;
     Phantom scout = StandardGrid("CT", isFrontal ? 5 : 6);

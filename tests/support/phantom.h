@@ -89,6 +89,12 @@ Phantom PetPhantom();
 /// so the loaded series has value 50 (19 - k) in slice k.
 Phantom NmPhantom();
 
+/// The same grid and values as one planar NM file seen from the front: its frames, as many as the vector of
+/// its Frame Increment Pointer counts, all lie in one plane and hold 50 f outside the block in frame f. Two
+/// frames are a static of two heads (its Detector Vector 1, 2), more are a dynamic (Time Slice Vector 1 to
+/// n).
+Phantom PlanarNmPhantom(int frames = 2);
+
 /// What a patient lies on.
 enum class Couch {
     None,

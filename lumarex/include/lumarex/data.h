@@ -57,7 +57,8 @@ KIT_API void KV_LoadDicomSeries(const char16_t* folder, MED_STRUCT_SERIES* serie
 /// The same with the headers that the alignment view expects.
 KIT_API void KV_LoadDicomSeriesForAlignment(const char16_t* folder, MED_STRUCT_SERIES* series);
 
-/// Reads one file as a series.
+/// Reads one file as a series: every frame of an NM file, as a folder of that file gives them; of any other
+/// file the first frame.
 KIT_API void KV_LoadDicomFile(const char16_t* file, MED_STRUCT_SERIES* series);
 
 /// Reads one file into a slice record, which then owns its samples: of a multi-frame file those of all

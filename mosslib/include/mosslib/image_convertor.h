@@ -33,7 +33,7 @@ public:
     /// has its own tag table, and an image's centre lies half a pixel further along its rows and columns.
     bool ReadDCMFolderForAlignment(const char* folder);
 
-    /// Reads one slice, also of an NM file, as series 0.
+    /// Reads one file as series 0: one slice, or an NM file's frames as a folder of that file gives them.
     bool ReadDCMFile(const char* path);
 
     /// Reads the files into one series each, numbered in the order in which they first give a slice.
@@ -47,8 +47,9 @@ public:
     /// Fills the caller's record with a copy of a series, to be freed with `FreeSeries`. For an unknown or
     /// empty series only `count` is written, as 0.
     ///
-    /// Parallel slices at different positions ascend along their normal. Others are sorted by instance number
-    /// and reversed unless that ascends; so the frames of an NM file, which share a position, are reversed.
+    /// Parallel slices at different positions ascend along their normal. Others are sorted by instance
+    /// number, then in the order read, and reversed when that descends; so images that share one position,
+    /// such as the frames of a planar NM file, keep the order they were acquired in.
     void GetSeriesAt(int index, MED_STRUCT_SERIES* series) const;
 
     /// The same as a new series without holders; null for an unknown or empty series.
