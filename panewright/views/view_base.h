@@ -22,6 +22,9 @@ class CKeloView;
 class CStatusNotifier;
 struct ViewMessage;
 
+/// A captured pixel is red, green and blue.
+inline constexpr std::size_t kBytesPerPixel = 3;
+
 /// The most pixel bytes that one capture hands to the host, all its frames together.
 inline constexpr std::size_t kMaxCaptureBytes = std::size_t{2} << 30;
 
@@ -30,7 +33,7 @@ inline constexpr std::size_t kMaxCaptureBytes = std::size_t{2} << 30;
 constexpr bool CaptureFits(int frames, windowing::Size size) {
     const auto fits = [](int value) { return value > 0 && value <= windowing::kMaxWindowExtent; };
     if (frames <= 0 || !fits(size.width) || !fits(size.height)) return false;
-    const std::size_t frameBytes = std::size_t{3} * size.width * size.height;
+    const std::size_t frameBytes = kBytesPerPixel * size.width * size.height;
     return static_cast<std::size_t>(frames) <= kMaxCaptureBytes / frameBytes;
 }
 

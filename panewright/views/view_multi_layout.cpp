@@ -6,8 +6,6 @@
 namespace KELOLUMAREX {
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 3;
-
 void Place(CKeloViewBase& view, const KVS_RECT& rect) {
     view.SetViewRect(rect.x, rect.y, rect.width, rect.height);
 }

@@ -9,7 +9,6 @@ namespace KELOLUMAREX {
 namespace {
 
 constexpr int kTurntableFrames = 36;
-constexpr std::size_t kBytesPerPixel = 3;
 
 /// Copies as much of `frame` as fits into the middle of `slot`.
 void CopyCentred(const KVS_CaptureView& frame, uint8_t* slot, windowing::Size size) {
