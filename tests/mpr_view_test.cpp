@@ -155,6 +155,7 @@ TEST_F(MPR, WhileTheVolumeIsSelectedThePlanesRest) {
     KV_MoveToNextSlice(view);
     KV_FlipX(view);
     EXPECT_THAT(view.CaptureTurntable(), SizeIs(36));
+    EXPECT_EQ(view.Capture(KVECaptureTurntable, {8192, 8192}), Picture());
     EXPECT_EQ(view.Capture(KVECaptureSelectedPane), view.Capture().Crop(kVolumeQuarter));
 
     view.Click({220, 20});

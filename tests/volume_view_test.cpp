@@ -1,6 +1,10 @@
 // The single volume-rendering view: its camera, its turns and its seed.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
 #include "support/view_fixture.h"
 #include "views/view_object.h"
 
@@ -17,6 +21,15 @@ Phantom UpperBlock(const char* patientPosition = "HFS") {
     phantom.patientPosition = patientPosition;
     phantom.value = [](const Voxel& v) { return InBlock(v.i, v.j) && v.k >= 12 ? kBlockValue : 0; };
     return phantom;
+}
+
+/// The most that the process has ever had mapped, to see that nothing large was asked for, used or not.
+std::size_t PeakMappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmPeak:")) return std::stoull(line.substr(line.find(':') + 1)) * 1024;
+    }
+    throw std::runtime_error("no VmPeak in /proc/self/status");
 }
 
 Vec3 Direction(const View& view) {
@@ -58,6 +71,54 @@ TEST_F(VolumeView, ATurntableOfAnotherSizeHoldsEachFrameInItsMiddle) {
     const Picture wide = view.Capture(KVECaptureTurntable, {116, 60});
     ASSERT_EQ((Size{wide.width, wide.height}), (Size{116, 60}));
     EXPECT_EQ(wide.Crop({10, 0, 106, 60}), first.Crop({0, 10, 96, 70}));
+}
+
+TEST_F(VolumeView, ATurntableOfUpToTwoGiBInAllHoldsTheViewsFramesInTheMiddleOfItsOwn) {
+    const std::vector<Picture> own = view.CaptureTurntable();
+    ASSERT_THAT(own, SizeIs(36));
+    for (const int side : {1024, 4096}) {
+        const int left = (side - kSize.width) / 2, top = (side - kSize.height) / 2;
+        const Rect middle{left, top, left + kSize.width, top + kSize.height};
+        EXPECT_EQ(view.CaptureTurntable({side, side}, middle), own) << side;
+    }
+}
+
+TEST_F(VolumeView, ATurntableOfMoreIsRefusedBeforeItsPixelsAreAllocated) {
+    ASSERT_THAT(view.CaptureTurntable(), SizeIs(36));
+    for (const Size wanted : {Size{8192, 8192}, {4460, 4459}}) {
+        const std::size_t mappedBefore = PeakMappedBytes();
+        KVS_CaptureView capture{.width = wanted.width, .height = wanted.height};
+        KV_CaptureView(view, KVECaptureTurntable, &capture);
+        EXPECT_EQ(capture.pixel, nullptr) << wanted.width;
+        EXPECT_EQ(capture.count, 0);
+        EXPECT_EQ((Size{capture.width, capture.height}), wanted);
+        EXPECT_LT(PeakMappedBytes() - mappedBefore, std::size_t{64} << 20) << wanted.width;
+        delete[] capture.pixel;
+    }
+}
+
+TEST(CaptureLimit, TwoGiBOfPixelsInAllAndNoSideLargerThanTheLargestWindow) {
+    struct Case {
+        int frames;
+        Size size;
+        bool fits;
+    };
+    // 36 frames of 4459 x 4459 hold 2,147,329,548 bytes, and of 4460 x 4459 2,147,811,120.
+    for (const auto [frames, size, fits] : {Case{36, {4459, 4459}, true},
+                                            {36, {4460, 4459}, false},
+                                            {36, {4096, 4096}, true},
+                                            {36, {8192, 8192}, false},
+                                            {1, {8192, 8192}, true},
+                                            {1, {8193, 1}, false},
+                                            {1, {1, 8193}, false},
+                                            {INT32_MAX, {1, 1}, false},
+                                            {1, {INT32_MAX, INT32_MAX}, false},
+                                            {1, {0, 5}, false},
+                                            {1, {-5, -5}, false},
+                                            {0, {5, 5}, false}}) {
+        EXPECT_EQ(KELOLUMAREX::CaptureFits(frames, size), fits)
+            << frames << " x " << size.width << " x " << size.height;
+    }
 }
 
 TEST_F(VolumeView, TheWheelAndARotateDragBringTheNearSideAlong) {

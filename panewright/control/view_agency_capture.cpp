@@ -84,8 +84,8 @@ CViewAgency::Picture CViewAgency::CaptureComposed(const CaptureRequest& area, Si
     const PymFunctions toolkit;
     if (!toolkit.pymoverlay2DIntegration) return Capture(area);
     const bool ownSize = size.width <= 0 || size.height <= 0;
-    // The record may never have been set: no picture larger than the largest window is composed.
-    if (!ownSize && std::max(size.width, size.height) > windowing::kMaxWindowExtent) return {};
+    // The record may never have been set: nothing is composed at a size that no capture may have.
+    if (!ownSize && !CaptureFits(1, size)) return {};
     const Picture bare = CaptureUndecorated(area);
     view_->Render(true);
     if (!bare.pixels) return {};

@@ -2,6 +2,7 @@
 /// composite views drive every kind of view.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,21 @@ class CKeloSeries;
 class CKeloView;
 class CStatusNotifier;
 struct ViewMessage;
+
+/// A captured pixel is red, green and blue.
+inline constexpr std::size_t kBytesPerPixel = 3;
+
+/// The most pixel bytes that one capture hands to the host, all its frames together.
+inline constexpr std::size_t kMaxCaptureBytes = std::size_t{2} << 30;
+
+/// Whether a capture of `frames` RGB frames of `size` may be taken: no side larger than the largest window,
+/// and no more than kMaxCaptureBytes in all. Every capture asks this before it allocates its pixels.
+constexpr bool CaptureFits(int frames, windowing::Size size) {
+    const auto fits = [](int value) { return value > 0 && value <= windowing::kMaxWindowExtent; };
+    if (frames <= 0 || !fits(size.width) || !fits(size.height)) return false;
+    const std::size_t frameBytes = kBytesPerPixel * size.width * size.height;
+    return static_cast<std::size_t>(frames) <= kMaxCaptureBytes / frameBytes;
+}
 
 /// One step of a touch gesture, and what its two values mean.
 enum class ViewGesture : int32_t {

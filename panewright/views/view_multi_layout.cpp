@@ -6,8 +6,6 @@
 namespace KELOLUMAREX {
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 3;
-
 void Place(CKeloViewBase& view, const KVS_RECT& rect) {
     view.SetViewRect(rect.x, rect.y, rect.width, rect.height);
 }
@@ -171,7 +169,7 @@ void CKeloViewMulti::RestoreSelectionFrames(const std::vector<FrameFlag>& frames
 
 void CKeloViewMulti::CaptureViewRect(int, int, int cx, int cy, KVS_CaptureView& capture) {
     const bool anySize = capture.width == 0 || capture.height == 0;
-    if (cx < 1 || cy < 1 || !(anySize || (capture.width == cx && capture.height == cy))) return;
+    if (!CaptureFits(1, {cx, cy}) || !(anySize || (capture.width == cx && capture.height == cy))) return;
 
     auto pixels = std::make_unique<uint8_t[]>(kBytesPerPixel * cx * cy);
     KVS_CaptureView whole{.count = GetSubViewCount(), .pixel = pixels.get(), .width = cx, .height = cy};

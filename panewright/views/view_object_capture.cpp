@@ -9,7 +9,6 @@ namespace KELOLUMAREX {
 namespace {
 
 constexpr int kTurntableFrames = 36;
-constexpr std::size_t kBytesPerPixel = 3;
 
 /// Copies as much of `frame` as fits into the middle of `slot`.
 void CopyCentred(const KVS_CaptureView& frame, uint8_t* slot, windowing::Size size) {
@@ -27,6 +26,7 @@ void CopyCentred(const KVS_CaptureView& frame, uint8_t* slot, windowing::Size si
 }  // namespace
 
 void CKeloViewObject::CaptureViewRect(int x, int y, int cx, int cy, KVS_CaptureView& capture) {
+    if (!CaptureFits(1, {cx, cy})) return;
     if (const auto port = ViewportOf({x, y, x + cx, y + cy})) {
         GetViewAgency()->CaptureImage(port->left, port->bottom, port->right, port->top, capture);
     }
@@ -50,8 +50,7 @@ void CKeloViewObject::CaptureView(KVE_CaptureView kind, KVS_CaptureView& capture
 void CKeloViewObject::CaptureTurntable(KVS_CaptureView& capture) {
     windowing::Size size{capture.width, capture.height};
     if (size.width <= 0 || size.height <= 0) size = {m_rcView.Width(), m_rcView.Height()};
-    const bool fits = std::max(size.width, size.height) <= windowing::kMaxWindowExtent;
-    if (!m_pInteractor || size.width <= 0 || size.height <= 0 || !fits) return;
+    if (!m_pInteractor || !CaptureFits(kTurntableFrames, size)) return;
 
     const std::size_t frameBytes = kBytesPerPixel * size.width * size.height;
     auto pixels = std::make_unique<uint8_t[]>(kTurntableFrames * frameBytes);

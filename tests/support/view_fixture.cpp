@@ -1,7 +1,10 @@
 #include "support/view_fixture.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "control/magnifier.h"
@@ -77,16 +80,32 @@ void RecordStatus(KVE_StatusNotify kind, int viewId, uint64_t a, uint64_t b) {
     statuses.push_back({kind, viewId, BytesAt(a, sizes.first), BytesAt(b, sizes.second)});
 }
 
-std::vector<Picture> CaptureFrames(int viewId, KVE_CaptureView kind, Size wanted) {
+/// Converts only `part` of a frame of `size`.
+Picture PartOf(const uint8_t* frame, Size size, Rect part) {
+    Picture picture{part.Width(), part.Height()};
+    for (int y = part.top; y < part.bottom; ++y) {
+        const Picture row =
+            Picture::FromRgb(frame + (size_t(y) * size.width + part.left) * 3, {part.Width(), 1});
+        picture.pixels.insert(picture.pixels.end(), row.pixels.begin(), row.pixels.end());
+    }
+    return picture;
+}
+
+/// At most `most` frames, and of each only `part` when it is given: then nothing unless they have the size
+/// wanted.
+std::vector<Picture> CaptureFrames(int viewId, KVE_CaptureView kind, Size wanted, int most,
+                                   std::optional<Rect> part = {}) {
     KVS_CaptureView capture{.width = wanted.width, .height = wanted.height};
     KV_CaptureView(viewId, kind, &capture);
     const std::unique_ptr<uint8_t[]> bytes(capture.pixel);
-    if (!bytes) return {};
+    const Size size{capture.width, capture.height};
+    if (!bytes || (part && size != wanted)) return {};
 
-    const size_t frameBytes = size_t{3} * capture.width * capture.height;
+    const size_t frameBytes = size_t{3} * size.width * size.height;
     std::vector<Picture> frames;
-    for (int i = 0; i < (kind == KVECaptureTurntable ? capture.count : 1); ++i) {
-        frames.push_back(Picture::FromRgb(bytes.get() + i * frameBytes, {capture.width, capture.height}));
+    for (int i = 0; i < std::min(most, kind == KVECaptureTurntable ? capture.count : 1); ++i) {
+        const uint8_t* frame = bytes.get() + i * frameBytes;
+        frames.push_back(part ? PartOf(frame, size, *part) : Picture::FromRgb(frame, size));
     }
     return frames;
 }
@@ -111,12 +130,16 @@ windowing::Window& View::Window() const {
 }
 
 Picture View::Capture(KVE_CaptureView kind, Size wanted) const {
-    const std::vector<Picture> frames = CaptureFrames(m_id, kind, wanted);
+    const std::vector<Picture> frames = CaptureFrames(m_id, kind, wanted, 1);
     return frames.empty() ? Picture() : frames.front();
 }
 
 std::vector<Picture> View::CaptureTurntable() const {
-    return CaptureFrames(m_id, KVECaptureTurntable, {});
+    return CaptureFrames(m_id, KVECaptureTurntable, {}, INT_MAX);
+}
+
+std::vector<Picture> View::CaptureTurntable(Size wanted, Rect part) const {
+    return CaptureFrames(m_id, KVECaptureTurntable, wanted, INT_MAX, part);
 }
 
 Picture View::Screen() const {

@@ -75,6 +75,9 @@ public:
     /// What `KV_CaptureView` delivers; the first frame of several, and empty when it delivers nothing.
     Picture Capture(KVE_CaptureView kind = KVECaptureWholeView, Size wanted = {}) const;
     std::vector<Picture> CaptureTurntable() const;
+    /// Only `part` of each frame, for frames too large to keep whole; nothing unless they have the size
+    /// wanted.
+    std::vector<Picture> CaptureTurntable(Size wanted, Rect part) const;
     /// What the window shows, magnifier and edit box included. Nothing is rendered for it.
     Picture Screen() const;
     /// The ROI captions and annotations that a view of one pane shows, oldest first.

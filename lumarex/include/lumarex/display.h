@@ -86,6 +86,9 @@ KIT_API void KV_GetImageProperty(int viewId, KVS_Status_ImageProperty* property)
 /// texts and a scale bar drawn anew, but none wider or higher than 8192 pixels. A view of several panes
 /// leaves the selection frames out of the picture, and on the screen as they were.
 ///
+/// No capture hands the host more than 2 GiB of pixels, all frames together: a larger one, such as a
+/// turntable of 36 frames at 8192 x 8192, is refused before anything is allocated.
+///
 /// The pixels are the host's to free. Zero the record before using it again, as `KH_FreeCapture` does: a
 /// turntable and the whole of a view of several panes free what `pixel` points to, and the latter takes no
 /// picture when asked for a size other than its own.

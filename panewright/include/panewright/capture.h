@@ -13,6 +13,11 @@ KIT_ENUM(KVE_CaptureView){
 };
 
 /// A captured picture. Start from a zeroed record: a capture that fails leaves it as it was.
+///
+/// No capture hands over more than 2 GiB (2^31 bytes) of pixels, all its frames together, nor a frame wider
+/// or higher than 8192 pixels. A larger one is refused before anything is allocated: a square turntable of 36
+/// frames may be 4459 x 4459 at most (4096 x 4096 is 1.8 GB), and one at 8192 x 8192 (7.2 GB) delivers
+/// nothing.
 typedef struct KVS_CaptureView {
     /// Frames in `pixel`. A whole-view capture of several panes counts the panes but holds one frame.
     int32_t count KIT_DEFAULT(0);
