@@ -1,11 +1,14 @@
 #include "control/series_manager.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "keelbase/voxel_runs.h"
 #include "mosslib/image_convertor.h"
 
 namespace KELOLUMAREX {
@@ -16,68 +19,56 @@ constexpr int16_t kTissueFloor = -500;
 /// What a removed voxel becomes: air.
 constexpr int16_t kAir = -1024;
 
-/// What the couch removal knows of a voxel.
-enum VoxelFlag : uint8_t { kTissue = 1, kRemoved = 2, kReached = 4 };
-
-/// The voxels of a volume and their 26 neighbours.
-class Neighbourhood {
+/// A volume of zeros whose pages are made only when written, and large where the system allows: the couch
+/// is a small part of a volume.
+class ZeroedSamples {
 public:
-    explicit Neighbourhood(std::array<int, 3> size) : size_(size) {}
-
-    template <class Visit>
-    void ForEach(size_t index, Visit&& visit) const {
-        const size_t slice = size_t(size_[0]) * size_[1];
-        const int x = int(index % size_[0]), y = int(index / size_[0] % size_[1]), z = int(index / slice);
-        for (int dz = -1; dz <= 1; ++dz)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if ((dx | dy | dz) == 0 || !Holds(x + dx, 0) || !Holds(y + dy, 1) || !Holds(z + dz, 2))
-                        continue;
-                    visit(index + dx + ptrdiff_t(dy) * size_[0] + ptrdiff_t(dz) * ptrdiff_t(slice));
-                }
+    explicit ZeroedSamples(size_t count) : bytes_(count * sizeof(int16_t)) {
+        void* pages = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) return;
+        samples_ = static_cast<int16_t*>(pages);
+        madvise(pages, bytes_, MADV_HUGEPAGE);
     }
+    ZeroedSamples(const ZeroedSamples&) = delete;
+    ZeroedSamples& operator=(const ZeroedSamples&) = delete;
+    ~ZeroedSamples() {
+        if (samples_) munmap(samples_, bytes_);
+    }
+
+    int16_t* get() const { return samples_; }
 
 private:
-    bool Holds(int value, int axis) const { return value >= 0 && value < size_[axis]; }
-
-    std::array<int, 3> size_;
+    size_t bytes_;
+    int16_t* samples_ = nullptr;
 };
 
-/// Marks `seeds` and all tissue connected to them as reached, as long as `admit` takes each voxel. Returns
-/// how many it reached, or 0 when `admit` refused one. Stops once more than `enough` are reached.
-template <class Admit>
-size_t Flood(const Neighbourhood& around, std::vector<uint8_t>& flags, std::vector<size_t> seeds, Admit admit,
-             size_t enough = SIZE_MAX) {
-    for (const size_t seed : seeds) flags[seed] |= kReached;
-    for (size_t next = 0; next < seeds.size() && seeds.size() <= enough; ++next) {
-        bool refused = false;
-        around.ForEach(seeds[next], [&](size_t voxel) {
-            if ((flags[voxel] & (kTissue | kReached)) != kTissue || refused) return;
-            if (!admit(flags[voxel])) refused = true;
-            flags[voxel] |= kReached;
-            seeds.push_back(voxel);
-        });
-        if (refused) return 0;
+/// The tissue that the couch removal would erase and keep, and all that it would erase.
+struct CouchMarks {
+    explicit CouchMarks(std::array<int, 3> size)
+        : erased(size[1], size[2]), kept(size[1], size[2]), marked(size[1], size[2]) {}
+
+    VoxelRuns erased, kept, marked;
+};
+
+/// Whether removing the marked voxels leaves every voxel of the body. The tissue erased must be whole pieces,
+/// touching no tissue that is kept, and a larger piece must stay: the body.
+bool SparesTheBody(const CouchMarks& marks) {
+    const uint64_t erased = marks.erased.Voxels();
+    if (erased == 0 || marks.kept.Voxels() <= erased) return false;
+    const int height = marks.erased.Height(), slices = int(marks.erased.Rows() / height);
+    for (size_t row = 0; row < marks.erased.Rows(); ++row) {
+        if (marks.erased.Row(row).empty()) continue;
+        const int y = int(row % height), z = int(row / height);
+        for (int nearZ = std::max(z - 1, 0); nearZ <= std::min(z + 1, slices - 1); ++nearZ)
+            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY) {
+                bool touches = false;
+                ForEachTouching(marks.erased.Row(row), marks.kept.Row(nearY + size_t(height) * nearZ),
+                                [&](size_t, size_t) { touches = true; });
+                if (touches) return false;
+            }
     }
-    return seeds.size();
-}
-
-/// Whether removing the voxels flagged so leaves every voxel of the body. The tissue removed must be whole
-/// pieces, touching no tissue that stays, and a larger piece must stay: the body.
-bool SparesTheBody(const Neighbourhood& around, std::vector<uint8_t>& flags) {
-    std::vector<size_t> removedTissue;
-    for (size_t voxel = 0; voxel < flags.size(); ++voxel)
-        if (flags[voxel] == (kTissue | kRemoved)) removedTissue.push_back(voxel);
-    if (removedTissue.empty()) return false;
-
-    const auto removedToo = [](uint8_t flag) { return (flag & kRemoved) != 0; };
-    const auto anything = [](uint8_t) { return true; };
-    const size_t removed = Flood(around, flags, std::move(removedTissue), removedToo);
-    if (removed == 0) return false;
-    for (size_t voxel = 0; voxel < flags.size(); ++voxel)
-        if (flags[voxel] == kTissue && Flood(around, flags, {voxel}, anything, removed) > removed)
-            return true;
-    return false;
+    const VoxelPieces kept(marks.kept);
+    return std::ranges::any_of(kept.voxels, [&](uint64_t voxels) { return voxels > erased; });
 }
 
 const char* ReasonToRefuse(const MED_STRUCT_SERIES* record) {
@@ -138,22 +129,34 @@ void CSeriesManager::EliminateBedplate(CKeloSeries* series) const {
 
     // The toolkit finds the couch among the tissue and marks it in a volume of its own, which is then
     // checked against the body before anything of the series changes.
-    std::vector<uint8_t> flags;
+    CouchMarks marks(size);
     {
-        std::vector<int16_t> marks(size_t(size[0]) * size[1] * size[2]);
-        PymImage marked = volume;
-        marked.data = marks.data();
+        const size_t count = size_t(size[0]) * size[1] * size[2];
+        const ZeroedSamples scratch(count);
+        if (!scratch.get()) return;
+        PymImage onto = volume;
+        onto.data = scratch.get();
         // A window of no width shows what lies above its level, the tissue, and nothing else.
-        if (!toolkit.EliminateBedplateA(&volume, &marked, matrix, 0, kTissueFloor)) return;
-        flags.resize(marks.size());
-        for (size_t voxel = 0; voxel < marks.size(); ++voxel)
-            flags[voxel] =
-                (voxels[voxel] > kTissueFloor ? kTissue : 0) | (marks[voxel] == kAir ? kRemoved : 0);
+        if (!toolkit.EliminateBedplateA(&volume, &onto, matrix, 0, kTissueFloor)) return;
+        const size_t length = (size[0] + 63) / 64;
+        std::vector<uint64_t> tissue(length), marked(length), row(length);
+        for (size_t first = 0; first < count; first += size[0]) {
+            SampleBits<false>(voxels + first, size[0], kTissueFloor, tissue.data());
+            SampleBits<true>(scratch.get() + first, size[0], kAir, marked.data());
+            const auto add = [&](VoxelRuns& runs, auto word) {
+                for (size_t i = 0; i < length; ++i) row[i] = word(i);
+                runs.AddRow(row.data(), size[0]);
+            };
+            add(marks.erased, [&](size_t i) { return tissue[i] & marked[i]; });
+            add(marks.kept, [&](size_t i) { return tissue[i] & ~marked[i]; });
+            marks.marked.AddRow(marked.data(), size[0]);
+        }
     }
-    if (!SparesTheBody(Neighbourhood(size), flags)) return;
+    if (!SparesTheBody(marks)) return;
 
-    for (size_t voxel = 0; voxel < flags.size(); ++voxel)
-        if (flags[voxel] & kRemoved) voxels[voxel] = kAir;
+    for (size_t row = 0; row < marks.marked.Rows(); ++row)
+        for (const VoxelRun run : marks.marked.Row(row))
+            std::fill(voxels + row * size[0] + run.begin, voxels + row * size[0] + run.end, kAir);
     series->Modified();
 }
 

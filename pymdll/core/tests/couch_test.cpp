@@ -2,6 +2,7 @@
 
 #include "core/tests/test_image.h"
 #include "pymdll/viewer_services.h"
+#include "support/phantom.h"
 
 using namespace PYM;
 
@@ -86,6 +87,70 @@ TEST(CouchSearch, BlanksTheLowestLargePieceSolid) {
             ASSERT_TRUE(EliminateBedplateA(&volume, &volume, matrix, 400, 40));
             EXPECT_TRUE(SamplesOf(volume) == SamplesOf(expected)) << axis << ", " << sign;
         }
+    }
+}
+
+/// FNV-1a of the bytes of an image's samples.
+uint64_t Digest(const PymImage& image, uint64_t digest = 14695981039346656037u) {
+    const auto* bytes = static_cast<const uint8_t*>(image.data);
+    for (size_t i = 0; i < PYM::SampleCount(image) * sizeof(int16_t); ++i)
+        digest = (digest ^ bytes[i]) * 1099511628211u;
+    return digest;
+}
+
+TEST(Couch, MarksTheCouchPhantomsAsItAlwaysHas) {
+    // Digests of what both ways gave on each phantom before the search went by runs of voxels. The search
+    // runs with the series' matrix and with each axis of the volume taken for the vertical, both ways up; in
+    // place, at the viewer's window and at another, and into a cleared volume.
+    using support::Couch;
+    const struct {
+        Couch couch;
+        const char* position;
+        uint64_t search, outline;
+    } cases[] = {
+        {Couch::None, "HFS", 13207418603304221477u, 2300211604768392485u},
+        {Couch::Slab, "HFS", 16752148783205462693u, 14740296540805511589u},
+        {Couch::Cradle, "HFS", 15477968599791888229u, 17908304365687697157u},
+        {Couch::Slab, "FFP", 3807965751119786149u, 3092473869664951717u},
+        {Couch::Touching, "HFS", 13217085074818975525u, 6148132659779223653u},
+    };
+    for (const auto& [couch, position, search, outline] : cases) {
+        SCOPED_TRACE(testing::Message() << int(couch) << position);
+        const KELOLUMAREX::SeriesRef series = support::CouchPhantom(couch, position).LoadSeries();
+        ASSERT_TRUE(series);
+        const std::array<int, 3> size = series->GetResolution();
+        std::vector<double> matrices(16);
+        series->GetImageInScanner().CopyTo(matrices.data());
+        for (int axis = 0; axis < 3; ++axis)
+            for (const int sign : {1, -1}) {
+                double matrix[16] = {};
+                matrix[(axis + 1) % 3] = matrix[4 + (axis + 2) % 3] = matrix[15] = 1;
+                matrix[8 + axis] = sign;
+                matrices.insert(matrices.end(), std::begin(matrix), std::end(matrix));
+            }
+        const auto copy = [&] {
+            return TestImage(ImageType_Int16, size[0], size[1], size[2], [&](int x, int y, int z) {
+                return series->GetImageMemoryShortPointer()[x + size[0] * (y + size[1] * z)];
+            });
+        };
+        uint64_t searched = Digest(copy()), outlined = searched;
+        for (size_t m = 0; m < matrices.size(); m += 16) {
+            for (const auto& [width, level] : {std::pair{0, -500}, {400, 40}}) {
+                TestImage volume = copy(), inPlace = copy();
+                TestImage cleared(ImageType_Int16, size[0], size[1], size[2],
+                                  [](int, int, int) { return 0; });
+                ASSERT_TRUE(EliminateBedplateA(&inPlace, &inPlace, &matrices[m], width, level));
+                ASSERT_TRUE(EliminateBedplateA(&volume, &cleared, &matrices[m], width, level));
+                searched = Digest(cleared, Digest(inPlace, searched));
+            }
+            for (const float offset : {83.0f, 0.0f}) {
+                TestImage volume = copy();
+                ASSERT_TRUE(EliminateBedplateB(&volume, &matrices[m], offset, &volume));
+                outlined = Digest(volume, outlined);
+            }
+        }
+        EXPECT_EQ(searched, search);
+        EXPECT_EQ(outlined, outline);
     }
 }
 
