@@ -6,6 +6,7 @@
 
 #include "keelbase/dicom_time.h"
 #include "keelbase/image.h"
+#include "keelbase/injection_date.h"
 #include "keelbase/series_memory.h"
 #include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
@@ -77,7 +78,6 @@ std::optional<Instant> ReferenceInstant(std::span<const PetFacts* const> facts) 
             earliest = slice;
     }
     const PetFacts& first = *facts.front();
-    if (first.decayCorrection == "NONE") return earliest ? earliest->acquisition : std::nullopt;
     // A series time after the acquisition is that of a later reconstruction, not of the samples.
     if (first.series && (!earliest || *first.series <= *earliest->acquisition)) return first.series;
     if (first.scanStart) return first.scanStart;
@@ -87,6 +87,17 @@ std::optional<Instant> ReferenceInstant(std::span<const PetFacts* const> facts) 
         return *earliest->acquisition - (*earliest->frameReference - mean);
     }
     return earliest->acquisition;
+}
+
+/// When the samples of a slice that was not corrected for decay occurred: `reference` plus its Frame
+/// Reference Time, else the moment of average activity in its frame, else the start of its acquisition.
+std::optional<Instant> SamplesInstant(const PetFacts& slice, const Instant& reference) {
+    if (slice.frameReference) return reference + *slice.frameReference;
+    if (!slice.acquisition) return std::nullopt;
+    if (slice.frameDuration && slice.halfLife > 0) {
+        return *slice.acquisition + MeanActivityTime(*slice.frameDuration, slice.halfLife);
+    }
+    return slice.acquisition;
 }
 
 void Scale(MED_STRUCT_IMAGE& slice, double factor) {
@@ -136,6 +147,9 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
     facts.frameDuration = Seconds(file, dicom::ActualFrameDuration);
 
     const std::string injection = LocalDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime));
+    if (injection.size() >= kDateLength && DaysOfDate(injection.substr(0, kDateLength))) {
+        facts.injectionDate = injection.substr(0, kDateLength);
+    }
     if (injection.size() > kDateLength) facts.injectionTime = injection.substr(kDateLength);
     return facts;
 }
@@ -149,8 +163,8 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
     const auto reference = first.decayCorrection == "ADMIN" ? std::nullopt : ReferenceInstant(facts);
     if (first.decayCorrection == "NONE" && reference && first.halfLife > 0) {
         for (std::size_t k = 0; k < slices.size(); ++k) {
-            if (facts[k]->acquisition) {
-                Scale(slices[k], std::exp2((*facts[k]->acquisition - *reference) / first.halfLife));
+            if (const auto samples = SamplesInstant(*facts[k], *reference)) {
+                Scale(slices[k], std::exp2((*samples - *reference) / first.halfLife));
             }
         }
     }
@@ -158,12 +172,12 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
     const PetQuantity quantity = SeriesQuantity(facts);
     for (MED_STRUCT_IMAGE& slice : slices) {
         Med_ImageHeader& header = slice.header;
-        if (reference && (reference != first.series || first.decayCorrection == "NONE")) {
-            SetReference(header, *reference);
-        }
+        if (reference && reference != first.series) SetReference(header, *reference);
+        if (reference && first.decayCorrection == "NONE") SetTag(header, MED_TAG_DecayCorrection, "START");
         if (!first.injectionTime.empty()) {
             SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, first.injectionTime);
         }
+        SetInjectionDate(header, first.injectionDate);
         header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV
                                    : quantity == PetQuantity::Unknown     ? PET_SAMPLES_UNKNOWN
                                                                           : PET_SAMPLES_BQ_PER_ML;
