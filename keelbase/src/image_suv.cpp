@@ -46,7 +46,8 @@ std::optional<Moment> ReferenceTime(const Med_ImageHeader& header) {
 
 /// Seconds from the injection to the reference time: the whole difference when both are dated. A time of day
 /// alone is an injection on the reference's day, or on the day before when it is later in the day: an
-/// injection never follows its scan.
+/// injection never follows its scan. The loader dates a PET file's injection itself, one during the scan too,
+/// so this rule is for tables that a host fills.
 double Uptake(const Moment& injection, const Moment& reference) {
     const double seconds = reference.seconds - injection.seconds;
     if (injection.day && reference.day) return (*reference.day - *injection.day) * kSecondsPerDay + seconds;

@@ -100,6 +100,26 @@ std::optional<Instant> SamplesInstant(const PetFacts& slice, const Instant& refe
     return slice.acquisition;
 }
 
+/// The end of the series' scan: its latest acquisition plus that frame's duration, and never before
+/// `reference`.
+Instant ScanEnd(std::span<const PetFacts* const> facts, Instant reference) {
+    Instant end = reference;
+    for (const PetFacts* slice : facts) {
+        if (slice->acquisition) end = std::max(end, *slice->acquisition + slice->frameDuration.value_or(0));
+    }
+    return end;
+}
+
+/// The date, "YYYYMMDD", of an injection at the time of day `time` into a dated scan that ends at `end`.
+/// The file's date holds unless it follows the end of the scan, which no injection does (anonymised files
+/// shift dates). Else the injection is the latest at that time of day not after the end: during the scan
+/// when its time lies between the reference time and the end (a dynamic scan starts, then the tracer is
+/// injected), else before the reference time, on its day or the day before.
+std::string InjectionDate(const std::string& fileDate, double time, Instant end) {
+    if (const auto day = DaysOfDate(fileDate); day && *day * kSecondsPerDay + time <= end) return fileDate;
+    return DateText(static_cast<int>(std::floor((end - time) / kSecondsPerDay)));
+}
+
 void Scale(MED_STRUCT_IMAGE& slice, double factor) {
     float* const samples = static_cast<float*>(slice.pixel);
     std::ranges::transform(samples, samples + SampleCount(slice.header), samples,
@@ -169,6 +189,15 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
         }
     }
 
+    // The injection's date, so that the dose decays over the whole uptake period.
+    const auto injectionTime = SecondsOfDay(
+        first.injectionTime.empty() ? TagText(slices.front().header, MED_TAG_RadiopharmaceuticalStartTime)
+                                    : std::string_view(first.injectionTime));
+    const std::string injectionDate =
+        reference && IsDated(*reference) && injectionTime
+            ? InjectionDate(first.injectionDate, *injectionTime, ScanEnd(facts, *reference))
+            : first.injectionDate;
+
     const PetQuantity quantity = SeriesQuantity(facts);
     for (MED_STRUCT_IMAGE& slice : slices) {
         Med_ImageHeader& header = slice.header;
@@ -177,7 +206,7 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
         if (!first.injectionTime.empty()) {
             SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, first.injectionTime);
         }
-        SetInjectionDate(header, first.injectionDate);
+        SetInjectionDate(header, injectionDate);
         header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV
                                    : quantity == PetQuantity::Unknown     ? PET_SAMPLES_UNKNOWN
                                                                           : PET_SAMPLES_BQ_PER_ML;

@@ -225,24 +225,53 @@ TEST(PetUnits, SamplesWithoutDecayCorrectionAreCorrectedFromWhenTheyOccurred) {
     }
 }
 
+/// A DICOM date and time of day, "YYYYMMDD" and "HHMMSS", of `seconds` after the midnight before 2025-01-01.
+std::pair<std::string, std::string> OnFirstDays(int seconds) {
+    const auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+    return {"202501" + two(1 + seconds / 86'400),
+            two(seconds / 3600 % 24) + two(seconds / 60 % 60) + two(seconds % 60)};
+}
+
 TEST(PetUnits, TheUptakeRunsFromTheInjectionsDateAndTimeHoweverLong) {
-    // Samples that are SUV 4 at 11:00:00 on 2025-01-01, the series' time, by the formula: 4 x D x decay / W.
+    // Samples that are SUV 4 at the series' time by the formula: 4 x D x decay / W; a negative uptake is an
+    // injection during the scan, whose dose decays back to the series' time.
     constexpr double kZirconium = 282'276, kFluorine = kHalfLife;
+    constexpr int kEleven = 11 * 3600, kBeforeMidnight = 23 * 3600 + 50 * 60;
     const struct {
         double halfLife, hours;
         const char* injection;  ///< A Radiopharmaceutical Start DateTime, or a time of day alone.
+        int start = kEleven;    ///< The series' time, in seconds after the midnight before 2025-01-01.
+        int frame = 0;          ///< Seconds: the 4 slices are frames one after the other from the start.
     } cases[] = {
-        {kZirconium, 1, "20250101100000"},   {kZirconium, 11, "20250101000000"},
-        {kZirconium, 13, "20241231220000"},  {kZirconium, 49, "20241230100000"},
-        {kZirconium, 121, "20241227100000"}, {kFluorine, 13, "220000"},
+        {kZirconium, 1, "20250101100000"},
+        {kZirconium, 11, "20250101000000"},
+        {kZirconium, 13, "20241231220000"},
+        {kZirconium, 49, "20241230100000"},
+        {kZirconium, 121, "20241227100000"},
+        {kFluorine, 13, "220000"},
+        // A dynamic scan of 11:00 to 11:04 in frames of 60 s, injected 30 s after its start.
+        {kFluorine, -30 / 3600.0, "110030", kEleven, 60},
+        {kFluorine, -30 / 3600.0, "20250101110030", kEleven, 60},
+        // No injection follows its scan: a date after it is a shifted one, and the time of day holds.
+        {kFluorine, -30 / 3600.0, "20250102110030", kEleven, 60},
+        {kFluorine, 1, "20250102100000", kEleven, 60},
+        // 23:50 to 00:30 the next day, injected at 00:05.
+        {kFluorine, -15 / 60.0, "000500", kBeforeMidnight, 600},
     };
-    for (const auto& [halfLife, hours, injection] : cases) {
+    for (const auto& [halfLife, hours, injection, startTime, frameTime] : cases) {
+        const int start = startTime, frame = frameTime;
         const std::string text = injection;
         const std::string timeOfDay = text.size() > 8 ? text.substr(8) : text;
         const double dose = 37e6;
         const double activity = 4 * dose * std::exp(-std::log(2) * hours * 3600 / halfLife) / kGrams;
         Phantom pet = Holding(activity, activity / 40'000);
-        pet.tags.Set(tags::SeriesDate, "20250101").Set(tags::AcquisitionDate, "20250101");
+        const auto [seriesDate, seriesTime] = OnFirstDays(start);
+        pet.tags.Set(tags::SeriesDate, seriesDate).Set(tags::SeriesTime, seriesTime);
+        if (frame > 0) pet.tags.Set(kActualFrameDuration, frame * 1000);
+        pet.edit = [start, frame](DataSet& file, int k) {
+            const auto [date, time] = OnFirstDays(start + k * frame);
+            file.Set(tags::AcquisitionDate, date).Set(tags::AcquisitionTime, time);
+        };
         DataSet& given = Injection(pet);
         given.Set(tags::RadionuclideHalfLife, halfLife)
             .Set(tags::RadionuclideTotalDose, dose)
@@ -251,11 +280,13 @@ TEST(PetUnits, TheUptakeRunsFromTheInjectionsDateAndTimeHoweverLong) {
         const OwnedSeries record = pet.Load();
         CKeloSeries series;
         ASSERT_EQ(series.Load(&record, false), 0) << injection;
-        const MED_STRUCT_IMAGE& slice = record.images[0];
-        const double suv = PixelValueToUnit(SampleAt(slice), &series, KVEPixelUnitSUVbw);
-        EXPECT_NEAR(suv, 4, 1e-5) << injection;
-        // What a corner text shows of the injection is still the file's time of day.
-        EXPECT_STREQ(FindDicomTagValue(&slice.header.tags, 0x0018, 0x1072), timeOfDay.c_str()) << injection;
+        for (const MED_STRUCT_IMAGE& slice : Slices(record)) {
+            const double suv = PixelValueToUnit(SampleAt(slice), &series, KVEPixelUnitSUVbw);
+            EXPECT_NEAR(suv, 4, 1e-5) << injection;
+            // What a corner text shows of the injection is still the file's time of day.
+            EXPECT_STREQ(FindDicomTagValue(&slice.header.tags, 0x0018, 0x1072), timeOfDay.c_str())
+                << injection;
+        }
     }
 }
 
