@@ -142,15 +142,56 @@ TEST_F(PixelUnits, AFusionRangeUsesTheViewsOwnPatient) {
     EXPECT_EQ(view.WindowLevel(), std::pair(1000, 500));
 }
 
-TEST_F(PixelUnits, SuvNeedsPatientData) {
+/// With all that a PET's SUV needs (the phantoms all have weight, height and sex), or without the dose.
+Phantom WithDose(Phantom phantom, bool withDose) {
+    if (withDose) {
+        phantom.tags.Merge(PetPhantom().tags);
+    } else if (phantom.modality == "PT") {
+        phantom.edit = [](DataSet& file, int) {
+            file.Item(tags::RadiopharmaceuticalInformationSequence).Erase(tags::RadionuclideTotalDose);
+        };
+    }
+    return phantom;
+}
+
+TEST_F(PixelUnits, AUnitIsValidExactlyWhereAPlainViewOfTheSeriesTakesIt) {
+    // A PET with weight and dose has every unit; without the dose no SUV. Other images show their stored
+    // values only, whatever their header holds.
+    const struct {
+        const char* name;
+        Phantom phantom;
+        bool withDose;
+        const char* units;
+    } cases[] = {
+        {"CT", CtPhantom(), false, "0"},     {"CT with dose", CtPhantom(), true, "0"},
+        {"MR", MrPhantom(), false, "0"},     {"MR with dose", MrPhantom(), true, "0"},
+        {"NM", NmPhantom(), false, "0"},     {"NM with dose", NmPhantom(), true, "0"},
+        {"PET", PetPhantom(), false, "012"}, {"PET with dose", PetPhantom(), true, "012345"},
+    };
+    for (const auto& [name, phantom, withDose, units] : cases) {
+        MED_STRUCT_SERIES* series = Load(WithDose(phantom, withDose));
+        const View view = Open();
+        KV_SetSeries(view, series);
+        std::string valid, taken;
+        for (int u = 0; u <= KVEPixelUnitSUVbsa; ++u) {
+            const auto unit = KVE_PixelWWWLUnit(u);
+            if (KV_ValidateUnit(series, unit)) valid += std::to_string(u);
+            KV_SetPixelUnit(view, KVEPixelUnitBase);
+            KV_SetPixelUnit(view, unit);
+            KVE_PixelWWWLUnit shown = KVE_PixelWWWLUnit(-1);
+            KV_GetPixelUnit(view, shown);
+            if (shown == unit) taken += std::to_string(u);
+        }
+        EXPECT_EQ(taken, units) << name << ": the units a plain view takes";
+        EXPECT_EQ(valid, taken) << name;
+    }
+
     MED_STRUCT_SERIES empty;
-    EXPECT_EQ(KV_ValidateUnit(Load(Pet()), KVEPixelUnitSUVbw), 1);
-    Phantom nm = NmPhantom();  // with all that a PET's SUV needs, but counts
-    nm.tags.Merge(Pet().tags);
-    for (MED_STRUCT_SERIES* series :
-         {Load(CtPhantom()), Load(nm), &empty, static_cast<MED_STRUCT_SERIES*>(nullptr)}) {
-        EXPECT_EQ(KV_ValidateUnit(series, KVEPixelUnitKBqcc), 1);
-        EXPECT_EQ(KV_ValidateUnit(series, KVEPixelUnitSUVbw), 0);
+    for (MED_STRUCT_SERIES* series : {&empty, static_cast<MED_STRUCT_SERIES*>(nullptr)}) {
+        EXPECT_EQ(KV_ValidateUnit(series, KVEPixelUnitBase), 1);
+        for (int u = KVEPixelUnitKBqcc; u <= KVEPixelUnitSUVbsa; ++u) {
+            EXPECT_EQ(KV_ValidateUnit(series, KVE_PixelWWWLUnit(u)), 0) << "no series, unit " << u;
+        }
     }
 }
 

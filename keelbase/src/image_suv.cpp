@@ -4,6 +4,7 @@
 
 #include "keelbase/dicom_time.h"
 #include "keelbase/image.h"
+#include "keelbase/injection_date.h"
 #include "keelbase/tag_lookup.h"
 
 namespace KELOLUMAREX {
@@ -12,19 +13,45 @@ namespace {
 /// No patient is given 10 kBq: scanners that state less mean MBq.
 constexpr double kSmallestDoseInBq = 10'000;
 
-/// Seconds from one time of day to another. The tag table has no injection date, so a time that is more than
-/// half a day earlier belongs to the next day.
+/// Seconds from one time of day to another, taking the one that is more than half a day earlier for the next
+/// day's.
 double Elapsed(double from, double to) {
     return to - from < -kSecondsPerDay / 2 ? to - from + kSecondsPerDay : to - from;
 }
 
-/// The time of day to which the scanner corrected the samples for decay.
-std::optional<double> ReferenceTime(const Med_ImageHeader& header) {
-    const auto acquisition = SecondsOfDay(TagText(header, MED_TAG_AcquisitionTime));
-    const auto series = SecondsOfDay(TagText(header, MED_TAG_SeriesTime));
+/// A time of day in the tag table, and its day when the table has a date for it.
+struct Moment {
+    double seconds;
+    std::optional<int> day;
+};
+
+/// The time of `time`, on the date of `date`, else of `otherDate`: the loader dates each by the other.
+std::optional<Moment> TableMoment(const Med_ImageHeader& header, MED_TAG time, MED_TAG date,
+                                  MED_TAG otherDate) {
+    const auto seconds = SecondsOfDay(TagText(header, time));
+    if (!seconds) return std::nullopt;
+    const auto day = DaysOfDate(TagText(header, date));
+    return Moment{*seconds, day ? day : DaysOfDate(TagText(header, otherDate))};
+}
+
+/// The time to which the scanner corrected the samples for decay.
+std::optional<Moment> ReferenceTime(const Med_ImageHeader& header) {
+    const auto acquisition =
+        TableMoment(header, MED_TAG_AcquisitionTime, MED_TAG_AcquisitionDate, MED_TAG_SeriesDate);
+    const auto series = TableMoment(header, MED_TAG_SeriesTime, MED_TAG_SeriesDate, MED_TAG_AcquisitionDate);
     if (Trimmed(TagText(header, MED_TAG_DecayCorrection)) == "NONE" || !series) return acquisition;
     // A series that is younger than its acquisition was reconstructed afterwards: its time means nothing.
-    return acquisition && Elapsed(*series, *acquisition) < 0 ? acquisition : series;
+    return acquisition && Elapsed(series->seconds, acquisition->seconds) < 0 ? acquisition : series;
+}
+
+/// Seconds from the injection to the reference time: the whole difference when both are dated. A time of day
+/// alone is an injection on the reference's day, or on the day before when it is later in the day: an
+/// injection never follows its scan. The loader dates a PET file's injection itself, one during the scan too,
+/// so this rule is for tables that a host fills.
+double Uptake(const Moment& injection, const Moment& reference) {
+    const double seconds = reference.seconds - injection.seconds;
+    if (injection.day && reference.day) return (*reference.day - *injection.day) * kSecondsPerDay + seconds;
+    return seconds < 0 ? seconds + kSecondsPerDay : seconds;
 }
 
 /// The injected activity in Bq, decayed to the time the samples refer to; 0 when unknown.
@@ -37,7 +64,7 @@ double DecayedDose(const Med_ImageHeader& header) {
     const auto injection = SecondsOfDay(TagText(header, MED_TAG_RadiopharmaceuticalStartTime));
     const auto reference = ReferenceTime(header);
     if (halfLife <= 0 || !injection || !reference) return dose;
-    return dose * std::exp2(-Elapsed(*injection, *reference) / halfLife);
+    return dose * std::exp2(-Uptake({*injection, InjectionDay(header)}, *reference) / halfLife);
 }
 
 /// What an SUV spreads the dose over: grams of body or lean mass, or cm² of body surface. 0 when unknown.

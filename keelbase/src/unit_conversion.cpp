@@ -67,8 +67,8 @@ double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice, int un
 bool ValidatePixelUnit(const Med_ImageHeader* header, int unit) {
     if (!IsKnown(unit)) return false;
     if (unit == KVEPixelUnitBase) return true;
-    // Activity is a PET's own unit; other images only pass their values through the factor 1.
-    if (!header || FieldText(header->modality) != MED_MARKER_PET) return unit < KVEPixelUnitSUVbw;
+    // Only a PET's samples have a unit; views show other images in their stored values alone.
+    if (!header || FieldText(header->modality) != MED_MARKER_PET) return false;
     return PetRatio(*header, kUnits[unit].ratio).has_value();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "keelbase/injection_date.h"
 #include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
 #include "support/phantom.h"
@@ -68,6 +69,33 @@ TEST_F(Units, TheDoseDecaysToTheTimeTheSamplesReferTo) {
         Set(MED_TAG_AcquisitionTime, c.acquisition);
         EXPECT_NEAR(In(KVEPixelUnitSUVbw), c.suv, kTolerance) << "case " << &c - cases;
     }
+}
+
+TEST_F(Units, AnInjectionDateBesideItsTimeCountsTheWholeUptake) {
+    // Without a date an injection later in the day than the series was given the day before.
+    Set(MED_TAG_RadiopharmaceuticalStartTime, "120000");
+    const double dayBefore = 5000 * 70'000 / (370e6 * std::exp2(-23 * 3600 / 6586.2));
+    EXPECT_NEAR(In(KVEPixelUnitSUVbw) / dayBefore, 1, 1e-6);
+
+    // Two days and an hour before the series of 2024-06-15 11:00.
+    Set(MED_TAG_RadiopharmaceuticalStartTime, "100000");
+    SetInjectionDate(header, "20240613");
+    EXPECT_EQ(InjectionDay(header), DaysOfDate("20240613"));
+    EXPECT_EQ(TagText(header, MED_TAG_RadiopharmaceuticalStartTime), "100000");
+    const double twoDaysBefore = 5000 * 70'000 / (370e6 * std::exp2(-(2 * 86'400 + 3600) / 6586.2));
+    EXPECT_NEAR(In(KVEPixelUnitSUVbw) / twoDaysBefore, 1, 1e-6);
+
+    // Writing the time anew drops the date.
+    Set(MED_TAG_RadiopharmaceuticalStartTime, "100000");
+    EXPECT_EQ(InjectionDay(header), std::nullopt);
+    EXPECT_NEAR(In(KVEPixelUnitSUVbw), 1.38168, kTolerance);
+    // A date needs room after the text, and a text that is a date.
+    Set(MED_TAG_RadiopharmaceuticalStartTime, std::string(64, '1'));
+    SetInjectionDate(header, "20240613");
+    EXPECT_EQ(InjectionDay(header), std::nullopt);
+    Set(MED_TAG_RadiopharmaceuticalStartTime, "100000");
+    SetInjectionDate(header, "20241340");
+    EXPECT_EQ(InjectionDay(header), std::nullopt);
 }
 
 TEST_F(Units, ASmallDoseIsInMegabecquerels) {

@@ -6,6 +6,7 @@
 
 #include "keelbase/dicom_time.h"
 #include "keelbase/image.h"
+#include "keelbase/injection_date.h"
 #include "keelbase/series_memory.h"
 #include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
@@ -77,7 +78,6 @@ std::optional<Instant> ReferenceInstant(std::span<const PetFacts* const> facts) 
             earliest = slice;
     }
     const PetFacts& first = *facts.front();
-    if (first.decayCorrection == "NONE") return earliest ? earliest->acquisition : std::nullopt;
     // A series time after the acquisition is that of a later reconstruction, not of the samples.
     if (first.series && (!earliest || *first.series <= *earliest->acquisition)) return first.series;
     if (first.scanStart) return first.scanStart;
@@ -87,6 +87,37 @@ std::optional<Instant> ReferenceInstant(std::span<const PetFacts* const> facts) 
         return *earliest->acquisition - (*earliest->frameReference - mean);
     }
     return earliest->acquisition;
+}
+
+/// When the samples of a slice that was not corrected for decay occurred: `reference` plus its Frame
+/// Reference Time, else the moment of average activity in its frame, else the start of its acquisition.
+std::optional<Instant> SamplesInstant(const PetFacts& slice, const Instant& reference) {
+    if (slice.frameReference) return reference + *slice.frameReference;
+    if (!slice.acquisition) return std::nullopt;
+    if (slice.frameDuration && slice.halfLife > 0) {
+        return *slice.acquisition + MeanActivityTime(*slice.frameDuration, slice.halfLife);
+    }
+    return slice.acquisition;
+}
+
+/// The end of the series' scan: its latest acquisition plus that frame's duration, and never before
+/// `reference`.
+Instant ScanEnd(std::span<const PetFacts* const> facts, Instant reference) {
+    Instant end = reference;
+    for (const PetFacts* slice : facts) {
+        if (slice->acquisition) end = std::max(end, *slice->acquisition + slice->frameDuration.value_or(0));
+    }
+    return end;
+}
+
+/// The date, "YYYYMMDD", of an injection at the time of day `time` into a dated scan that ends at `end`.
+/// The file's date holds unless it follows the end of the scan, which no injection does (anonymised files
+/// shift dates). Else the injection is the latest at that time of day not after the end: during the scan
+/// when its time lies between the reference time and the end (a dynamic scan starts, then the tracer is
+/// injected), else before the reference time, on its day or the day before.
+std::string InjectionDate(const std::string& fileDate, double time, Instant end) {
+    if (const auto day = DaysOfDate(fileDate); day && *day * kSecondsPerDay + time <= end) return fileDate;
+    return DateText(static_cast<int>(std::floor((end - time) / kSecondsPerDay)));
 }
 
 void Scale(MED_STRUCT_IMAGE& slice, double factor) {
@@ -136,6 +167,9 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
     facts.frameDuration = Seconds(file, dicom::ActualFrameDuration);
 
     const std::string injection = LocalDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime));
+    if (injection.size() >= kDateLength && DaysOfDate(injection.substr(0, kDateLength))) {
+        facts.injectionDate = injection.substr(0, kDateLength);
+    }
     if (injection.size() > kDateLength) facts.injectionTime = injection.substr(kDateLength);
     return facts;
 }
@@ -149,21 +183,30 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
     const auto reference = first.decayCorrection == "ADMIN" ? std::nullopt : ReferenceInstant(facts);
     if (first.decayCorrection == "NONE" && reference && first.halfLife > 0) {
         for (std::size_t k = 0; k < slices.size(); ++k) {
-            if (facts[k]->acquisition) {
-                Scale(slices[k], std::exp2((*facts[k]->acquisition - *reference) / first.halfLife));
+            if (const auto samples = SamplesInstant(*facts[k], *reference)) {
+                Scale(slices[k], std::exp2((*samples - *reference) / first.halfLife));
             }
         }
     }
 
+    // The injection's date, so that the dose decays over the whole uptake period.
+    const auto injectionTime = SecondsOfDay(
+        first.injectionTime.empty() ? TagText(slices.front().header, MED_TAG_RadiopharmaceuticalStartTime)
+                                    : std::string_view(first.injectionTime));
+    const std::string injectionDate =
+        reference && IsDated(*reference) && injectionTime
+            ? InjectionDate(first.injectionDate, *injectionTime, ScanEnd(facts, *reference))
+            : first.injectionDate;
+
     const PetQuantity quantity = SeriesQuantity(facts);
     for (MED_STRUCT_IMAGE& slice : slices) {
         Med_ImageHeader& header = slice.header;
-        if (reference && (reference != first.series || first.decayCorrection == "NONE")) {
-            SetReference(header, *reference);
-        }
+        if (reference && reference != first.series) SetReference(header, *reference);
+        if (reference && first.decayCorrection == "NONE") SetTag(header, MED_TAG_DecayCorrection, "START");
         if (!first.injectionTime.empty()) {
             SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, first.injectionTime);
         }
+        SetInjectionDate(header, injectionDate);
         header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV
                                    : quantity == PetQuantity::Unknown     ? PET_SAMPLES_UNKNOWN
                                                                           : PET_SAMPLES_BQ_PER_ML;

@@ -27,6 +27,7 @@ struct PetFacts {
     std::optional<double> frameReference;  ///< Seconds from the series' reference time to the frame's mean.
     std::optional<double> frameDuration;   ///< Seconds.
     std::string injectionTime;             ///< The time of day of a Radiopharmaceutical Start DateTime.
+    std::string injectionDate;             ///< Its date, "YYYYMMDD".
 };
 
 /// `header` has the slice's manufacturer.
@@ -34,7 +35,8 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header);
 
 /// Brings every slice of one PET series to the series' unit and reference time, and records them in the
 /// headers: `privateScale` holds the unit, and the tag table's Series Date and Time, Decay Correction and
-/// injection time are those that the samples now refer to. `facts` are the slices' own, in their order.
+/// injection time are those that the samples now refer to, with the injection's date kept beside its time
+/// (keelbase/injection_date.h). `facts` are the slices' own, in their order.
 void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> facts);
 
 }  // namespace KELOLUMAREX

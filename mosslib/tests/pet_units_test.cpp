@@ -1,6 +1,7 @@
 // What the samples of a PET mean, however the scanner stored them, read back through the unit functions.
 #include <functional>
 
+#include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
 #include "loading.h"
 
@@ -180,6 +181,113 @@ TEST(PetUnits, EveryWayOfStoringTheActivityReadsTheSameSuv) {
         }
     }
     EXPECT_NEAR(kSuv, 1.38168, 1e-5);
+}
+
+/// The body-weight SUV of samples C that occurred `seconds` after the injection of `dose` to 70 kg:
+/// C x W / (D x exp(-ln 2 t / T½)).
+double SuvAfter(double activity, double dose, double seconds, double halfLife) {
+    return activity * kGrams / (dose * std::exp(-std::log(2) * seconds / halfLife));
+}
+
+TEST(PetUnits, SamplesWithoutDecayCorrectionAreCorrectedFromWhenTheyOccurred) {
+    // Two beds of two slices each, acquired at 11:00:00 and 11:05:00 in frames of 603 s; the series time is
+    // 11:00:00 and 368.08 MBq were injected at 10:00:00. Their samples occurred at 11:05:00 and 11:10:00, as
+    // their Frame Reference Times say, or at the moment of average activity in their frames.
+    constexpr double kDose = 368.08e6, kSamples[] = {13'952, 13'518};
+    const double sinceInjection[] = {3600 + 300, 3600 + 600};
+    for (const bool hasFrameReference : {true, false}) {
+        Phantom pet = Holding(0);
+        pet.tags.Set(tags::DecayCorrection, "NONE").Set(kActualFrameDuration, 603'000);
+        Injection(pet).Set(tags::RadionuclideTotalDose, kDose);
+        pet.value = [&](const Voxel& v) { return kSamples[v.k / 2]; };
+        pet.edit = [=](DataSet& file, int k) {
+            file.Set(tags::AcquisitionTime, k < 2 ? "110000" : "110500");
+            if (hasFrameReference) file.Set(kFrameReferenceTime, k < 2 ? 300'000 : 600'000);
+        };
+        const OwnedSeries record = pet.Load();
+        CKeloSeries series;
+        ASSERT_EQ(series.Load(&record, false), 0);
+        for (int k = 0; k < 4; ++k) {
+            const int bed = k / 2;
+            const double occurred =
+                hasFrameReference ? sinceInjection[bed] : 3600 + 300 * bed + AverageActivityTime(603);
+            const double sample = SampleAt(record.images[k]);
+            const std::string name =
+                (hasFrameReference ? "by frame reference, bed " : "by frame, bed ") + std::to_string(bed + 1);
+            const double suv = PixelValueToUnit(sample, &series, KVEPixelUnitSUVbw);
+            EXPECT_NEAR(suv, 4.00, 0.01) << name;
+            EXPECT_NEAR(suv, SuvAfter(kSamples[bed], kDose, occurred, kHalfLife), 1e-5) << name;
+            // The activity is that at the series time, 11:00:00.
+            EXPECT_NEAR(PixelValueToUnit(sample, &series, KVEPixelUnitKBqcc),
+                        kSamples[bed] / Decayed(occurred - 3600) / 1000, 1e-5)
+                << name;
+        }
+    }
+}
+
+/// A DICOM date and time of day, "YYYYMMDD" and "HHMMSS", of `seconds` after the midnight before 2025-01-01.
+std::pair<std::string, std::string> OnFirstDays(int seconds) {
+    const auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+    return {"202501" + two(1 + seconds / 86'400),
+            two(seconds / 3600 % 24) + two(seconds / 60 % 60) + two(seconds % 60)};
+}
+
+TEST(PetUnits, TheUptakeRunsFromTheInjectionsDateAndTimeHoweverLong) {
+    // Samples that are SUV 4 at the series' time by the formula: 4 x D x decay / W; a negative uptake is an
+    // injection during the scan, whose dose decays back to the series' time.
+    constexpr double kZirconium = 282'276, kFluorine = kHalfLife;
+    constexpr int kEleven = 11 * 3600, kBeforeMidnight = 23 * 3600 + 50 * 60;
+    const struct {
+        double halfLife, hours;
+        const char* injection;  ///< A Radiopharmaceutical Start DateTime, or a time of day alone.
+        int start = kEleven;    ///< The series' time, in seconds after the midnight before 2025-01-01.
+        int frame = 0;          ///< Seconds: the 4 slices are frames one after the other from the start.
+    } cases[] = {
+        {kZirconium, 1, "20250101100000"},
+        {kZirconium, 11, "20250101000000"},
+        {kZirconium, 13, "20241231220000"},
+        {kZirconium, 49, "20241230100000"},
+        {kZirconium, 121, "20241227100000"},
+        {kFluorine, 13, "220000"},
+        // A dynamic scan of 11:00 to 11:04 in frames of 60 s, injected 30 s after its start.
+        {kFluorine, -30 / 3600.0, "110030", kEleven, 60},
+        {kFluorine, -30 / 3600.0, "20250101110030", kEleven, 60},
+        // No injection follows its scan: a date after it is a shifted one, and the time of day holds.
+        {kFluorine, -30 / 3600.0, "20250102110030", kEleven, 60},
+        {kFluorine, 1, "20250102100000", kEleven, 60},
+        // 23:50 to 00:30 the next day, injected at 00:05.
+        {kFluorine, -15 / 60.0, "000500", kBeforeMidnight, 600},
+    };
+    for (const auto& [halfLife, hours, injection, startTime, frameTime] : cases) {
+        const int start = startTime, frame = frameTime;
+        const std::string text = injection;
+        const std::string timeOfDay = text.size() > 8 ? text.substr(8) : text;
+        const double dose = 37e6;
+        const double activity = 4 * dose * std::exp(-std::log(2) * hours * 3600 / halfLife) / kGrams;
+        Phantom pet = Holding(activity, activity / 40'000);
+        const auto [seriesDate, seriesTime] = OnFirstDays(start);
+        pet.tags.Set(tags::SeriesDate, seriesDate).Set(tags::SeriesTime, seriesTime);
+        if (frame > 0) pet.tags.Set(kActualFrameDuration, frame * 1000);
+        pet.edit = [start, frame](DataSet& file, int k) {
+            const auto [date, time] = OnFirstDays(start + k * frame);
+            file.Set(tags::AcquisitionDate, date).Set(tags::AcquisitionTime, time);
+        };
+        DataSet& given = Injection(pet);
+        given.Set(tags::RadionuclideHalfLife, halfLife)
+            .Set(tags::RadionuclideTotalDose, dose)
+            .Set(tags::RadiopharmaceuticalStartTime, timeOfDay);
+        if (text.size() > 8) given.Set(tags::RadiopharmaceuticalStartDateTime, text);
+        const OwnedSeries record = pet.Load();
+        CKeloSeries series;
+        ASSERT_EQ(series.Load(&record, false), 0) << injection;
+        for (const MED_STRUCT_IMAGE& slice : Slices(record)) {
+            const double suv = PixelValueToUnit(SampleAt(slice), &series, KVEPixelUnitSUVbw);
+            EXPECT_NEAR(suv, 4, 1e-5) << injection;
+            // What a corner text shows of the injection is still the file's time of day.
+            EXPECT_STREQ(FindDicomTagValue(&slice.header.tags, 0x0018, 0x1072), timeOfDay.c_str())
+                << injection;
+        }
+    }
 }
 
 TEST(PetUnits, SamplesOfUnknownMeaningAreNeverConverted) {

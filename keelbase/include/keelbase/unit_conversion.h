@@ -22,8 +22,8 @@ KIT_API double UnitValueToPixel(double value, const CKeloSeries* series, int uni
 KIT_API double ImagePixelValueToUnit(double value, const MED_STRUCT_IMAGE* slice, int unit);
 
 /// Whether values of the series whose first slice has `header` can be shown in `unit`: for PET, whether its
-/// samples' meaning is known and the header has what the unit's factor needs. Images other than PET have no
-/// SUV.
+/// samples' meaning is known and the header has what the unit's factor needs. Images other than PET, and a
+/// missing header, have their stored values (unit 0) only.
 KIT_API bool ValidatePixelUnit(const Med_ImageHeader* header, int unit);
 
 /// The ends of a window in `unit`. For unit 0, and without a series, `low` is the width and `high` the level.

@@ -44,8 +44,10 @@ KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, dou
                                          KVE_PixelWWWLUnit to, KIT_REF(double) lowOut,
                                          KIT_REF(double) highOut);
 
-/// 1 when the series has what the unit needs: weight and dose for an SUV, and also the height for the lean-
-/// weight and surface ones. Otherwise 0.
+/// 1 exactly when a view of the series takes the unit, otherwise 0. Stored values (unit 0) are valid for
+/// every series; the other units only for PET whose samples' meaning is known: kBq/ml and uCi/ml always, an
+/// SUV where the header has weight and dose, and for the lean-weight and surface ones also the height (and
+/// for lean weight sex "M" or "F"). CT, MR and NM have their stored values only.
 KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
 KIT_END_C
