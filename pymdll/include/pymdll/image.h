@@ -57,8 +57,10 @@ KIT_API void pymReslice(const PymImage* input, PymResliceInfo* info);
 
 /// Finds the couch in a 16-bit CT volume and sets it to -1024 in `result`, which has the volume's size and
 /// may be the volume. The couch is the first large connected piece, among the voxels that the window does not
-/// show black, that is met coming from below; `matrix` is that of EliminateBedplateB. False when an argument
-/// is missing or no axis of the volume is nearer to the vertical than the others.
+/// show black, that is met coming from below; `matrix` is that of EliminateBedplateB. False, with nothing
+/// written, when an argument is missing, the volume or the result is empty or not 16-bit
+/// (PYM::ImageType_Int16), their sizes differ, or no axis of the volume is nearer to the vertical than the
+/// others.
 KIT_API bool EliminateBedplateA(const PymImage* volume, PymImage* result, const double matrix[16],
                                 int16_t windowWidth, int16_t windowLevel);
 

@@ -63,7 +63,9 @@ KIT_API int pymPartialMPR(const double positions[3], float angle, const PymImage
 /// frame's origin. `result` has the volume's size and may be the volume; only blanked voxels are written.
 ///
 /// The outline is that of one couch and is not checked against the samples. The slices must be transverse,
-/// with rows that lie level; in any other volume it cuts into the patient.
+/// with rows that lie level; in any other volume it cuts into the patient. False, with nothing written,
+/// unless the volume and the result are 16-bit (PYM::ImageType_Int16), not empty and of one size, and the
+/// matrix has an inverse.
 KIT_API bool EliminateBedplateB(const PymImage* volume, const double matrix[16], float offset,
                                 PymImage* result);
 
