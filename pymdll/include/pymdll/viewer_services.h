@@ -40,7 +40,8 @@ KIT_BEGIN_C
 /// `markers` gains points in millimetres on that image: the control points of a stretched image, or the two
 /// ends of a straight one's centre line. `preparedOut` receives the path with one point a column, and
 /// `frameOut` a 4x4 matrix, row after row, whose columns are the sampling direction, the path's direction,
-/// their cross product and the first sample's position. Returns a PymStatus.
+/// their cross product and the first sample's position. Returns a PymStatus: PymStatus_BadInput, with nothing
+/// written, for a volume that is empty or not 16-bit (PYM::ImageType_Int16).
 KIT_API int pymCpr(const double orientation[9], PymPath path, float angle, const PymImage* volume,
                    double aspect, int maxCount, int kind, int slabMode, float slabThickness, PymImage* output,
                    std::vector<PymPoint2F>* markers, PymPath* preparedOut, float frameOut[16]);
@@ -50,7 +51,8 @@ KIT_API int pymCpr(const double orientation[9], PymPath path, float angle, const
 /// `path`, `frame`, `angle` and `kind` are those of the pymCpr call. The caller gives the three planes one
 /// size and no samples, and sets **the first plane's spacing[0] to the path's step**, which is the spacing of
 /// pymCpr's image. Each plane gets new 16-bit samples, its spacing and its matrix; its marker list gains the
-/// points that show it on pymCpr's image. Returns a PymStatus; planes made before a failure stay made.
+/// points that show it on pymCpr's image. Returns a PymStatus; planes made before a failure stay made. A
+/// volume that is empty or not 16-bit gives PymStatus_BadInput and no plane, though the spacings are set.
 KIT_API int pymPartialMPR(const double positions[3], float angle, const PymImage* volume, const PymPath* path,
                           const float frame[16], float length, int kind, PymPlaneImage* plane1,
                           PymPlaneImage* plane2, PymPlaneImage* plane3, std::vector<PymPoint2F>* markers1,
