@@ -1,7 +1,9 @@
 /// The eight functions that the viewer binds at run time. It includes this header without linking the
 /// toolkit, and types each pointer as `decltype(&pymCpr)` and so on.
 ///
-/// None keeps state between calls. A missing or empty argument gives the function's failure value.
+/// None keeps state between calls. A missing or empty argument gives the function's failure value; an image
+/// record is empty when it has no samples, or fewer than one column, row or slice. Memory that cannot be had
+/// throws std::bad_alloc, and nothing else is thrown.
 #pragma once
 
 #include "keelbase/api.h"
@@ -75,18 +77,20 @@ KIT_API bool EliminateBedplateB(const PymImage* volume, const double matrix[16],
 ///
 /// `dirX` and `dirY` are the screen's rightward and downward directions. Each is multiplied, as a row, by the
 /// 3x3 corner of the source's matrix, normalised and written back. The caller's `output->data` has room for
-/// the viewport's width x height. An 8-bit source is not windowed. Returns 0, or 1 when `zoom` is not
-/// positive.
+/// the viewport's width x height. A source of 16-bit or float samples is windowed; one of any other kind is
+/// read as bytes and not windowed. Returns 0, or 1 when `zoom` is not positive or an argument is missing or
+/// empty, such as a source without a slice; then only the directions may have changed.
 KIT_API int pymZoom2DGray(double dirX[3], double dirY[3], const PymImage* source, PymImage* output,
                           PymPoint2F centre, const PymRect* viewport, float zoom, int16_t windowWidth,
                           int16_t windowLevel);
 
-/// pymZoom2DGray into RGB bytes, grey for grey. `result->data` has room for the viewport.
+/// pymZoom2DGray into RGB bytes, grey for grey. `result->data` has room for the viewport. On failure it
+/// returns 1 and writes no pixel.
 KIT_API int pymZoom2DGrayRGB(double dirX[3], double dirY[3], const PymImage* source, PymPoint2F centre,
                              const PymRect* viewport, float zoom, int16_t windowWidth, int16_t windowLevel,
                              PymRGB8Image* result);
 
-/// pymZoom2DGray into RGB bytes through a table of one colour for each grey.
+/// pymZoom2DGray into RGB bytes through a table of one colour for each grey, and fails in the same way.
 KIT_API int pymZoom2DGrayLookUpTable(double dirX[3], double dirY[3], const PymImage* source,
                                      const uint8_t table[256][3], PymPoint2F centre, const PymRect* viewport,
                                      float zoom, int16_t windowWidth, int16_t windowLevel,
