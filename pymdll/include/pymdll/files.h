@@ -1,5 +1,5 @@
 /// The toolkit's files and compressed buffers. Paths are UTF-8. A reader that fails leaves its record as it
-/// was.
+/// was. Beyond what a function says, only memory that cannot be had throws (std::bad_alloc).
 #pragma once
 
 #include "keelbase/api.h"

@@ -2,8 +2,9 @@
 ///
 /// A function that fills a destination record gives it the source's size and spacing, and keeps its matrix.
 /// It reuses the destination's samples when their size and kind fit, and replaces them otherwise; the
-/// destination may be a source. A missing record or missing samples change nothing. A size that is negative
-/// or cannot be allocated throws std::bad_alloc.
+/// destination may be a source. A missing record or missing samples change nothing. Samples are read and
+/// written by the record's kind, and a kind that has no name holds bytes. A size that is negative or cannot
+/// be allocated throws std::bad_alloc, and nothing else is thrown.
 #pragma once
 
 #include "keelbase/api.h"
@@ -69,7 +70,7 @@ KIT_API void pymAutoGetWWWL(const PymImage* image, float* width, float* centre, 
                             float* autoCentre);
 
 /// Discrete Fourier transform of any length, in place: forward and unscaled for `direction` 1, otherwise
-/// inverse and scaled by 1 / n.
+/// inverse and scaled by 1 / n. An `n` below 1 does nothing.
 KIT_API void pymFFT(float* real, float* imaginary, int n, int direction);
 
 KIT_END_C
