@@ -108,7 +108,7 @@ bool pymReadBmpFile(const char* path, PymImage* image) try {
 }
 
 bool pymWriteBmpFile(const char* path, const PymImage* image) {
-    if (!path || !HasSlice(image)) return false;
+    if (!path || !HasSamples(image)) return false;
     VisitKind(image->kind, [&]<class T>(T) {
         WriteBmp(path, static_cast<const T*>(image->data), image->width, image->height, 1);
     });
@@ -116,7 +116,7 @@ bool pymWriteBmpFile(const char* path, const PymImage* image) {
 }
 
 bool pymWriteBmpRGBFile(const char* path, const PymRGBImage* image) {
-    if (!path || !HasSlice(image)) return false;
+    if (!path || !HasSamples(image)) return false;
     WriteBmp(path, image->data, image->width, image->height, 3);
     return true;
 }

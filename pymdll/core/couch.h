@@ -10,8 +10,10 @@ namespace PYM {
 /// What a removed voxel becomes, in Hounsfield units.
 constexpr int16_t kAir = -1024;
 
+/// Both ways read and write 16-bit samples, so they refuse any other kind rather than run past a buffer.
 inline bool CanRemoveCouch(const PymImage* volume, const PymImage* result, const double matrix[16]) {
-    return HasSamples(volume) && HasSamples(result) && SameSize(*volume, *result) && matrix;
+    return HasSamples(volume) && HasSamples(result) && volume->kind == ImageType_Int16 &&
+           result->kind == ImageType_Int16 && SameSize(*volume, *result) && matrix;
 }
 
 /// Takes points and directions from the scanner's frame to volume millimetres.

@@ -33,7 +33,7 @@ void JoinTransforms(const std::vector<Complex>& in, std::vector<Complex>& out, s
 }  // namespace
 
 void pymFFT(float* real, float* imaginary, int n, int direction) {
-    if (!real || !imaginary) return;
+    if (!real || !imaginary || n < 1) return;
     const size_t size = PYM::SampleCount(n, 1, 1);
     const bool forward = direction == kForward;
     const double turn = (forward ? -2 : 2) * std::numbers::pi;

@@ -13,7 +13,7 @@ Vec3 PymReformatContext::Unit(Vec3 vector) {
 }
 
 bool IsVolume(const PymImage* volume) {
-    return HasSamples(volume) && HasSpacing(*volume);
+    return HasSamples(volume) && volume->kind == ImageType_Int16 && HasSpacing(*volume);
 }
 
 Polyline PointsOf(const PymPath& path) {

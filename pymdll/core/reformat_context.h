@@ -29,7 +29,7 @@ struct PymReformatContext {
     Vec3 origin;             ///< The image's first sample.
 };
 
-/// Whether the record has samples and positive, finite spacings.
+/// Whether the record has 16-bit samples and positive, finite spacings.
 bool IsVolume(const PymImage* volume);
 
 /// The first `count` points of a path. Empty when it has fewer, or one of them is not finite.

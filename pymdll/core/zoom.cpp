@@ -69,7 +69,7 @@ int ZoomInColour(const PymRect* viewport, PymRGB8Image* result, Zoom zoom, Colou
 
 int pymZoom2DGray(double dirX[3], double dirY[3], const PymImage* source, PymImage* output, PymPoint2F centre,
                   const PymRect* viewport, float zoom, int16_t windowWidth, int16_t windowLevel) {
-    if (!dirX || !dirY || !HasSlice(source) || !output || !output->data || !HasPixels(viewport))
+    if (!dirX || !dirY || !HasSamples(source) || !output || !output->data || !HasPixels(viewport))
         return kZoomFailed;
     const Vec3 right = TurnIntoSource(dirX, *source);
     const Vec3 down = TurnIntoSource(dirY, *source);

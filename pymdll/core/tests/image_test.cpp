@@ -131,8 +131,10 @@ TEST(Fft, MatchesTheDirectSumAndInverts) {
         pymFFT(real.data(), imaginary.data(), n, 0);
         for (int j = 0; j < n; ++j) EXPECT_LT(std::abs(at(j) - signal(j)), 1e-5) << n << ", " << j;
     }
-    float value = 0;
-    EXPECT_THROW(pymFFT(&value, &value, -1, 1), std::bad_alloc);
+    // No length, as no samples, is nothing to transform.
+    float value = 3;
+    pymFFT(&value, &value, -1, 1);
+    EXPECT_EQ(value, 3);
 }
 
 }  // namespace

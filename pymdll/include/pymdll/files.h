@@ -1,5 +1,5 @@
 /// The toolkit's files and compressed buffers. Paths are UTF-8. A reader that fails leaves its record as it
-/// was.
+/// was. Beyond what a function says, only memory that cannot be had throws (std::bad_alloc).
 #pragma once
 
 #include "keelbase/api.h"
@@ -56,11 +56,14 @@ KIT_API uint32_t pymUnzip(const unsigned char* source, uint32_t sourceSize, unsi
 KIT_API bool ReadXMLFile(const char* path, PymColorTriple* colors, int* count);
 
 /// Reads an uncompressed BMP of 8 or 24 bits, more than 2 pixels each way, as 8-bit grey with the top row
-/// first.
+/// first. False for a missing argument or another file; throws std::runtime_error when VTK fails to read a
+/// file that passed those checks.
 KIT_API bool pymReadBmpFile(const char* path, PymImage* image);
 
-/// Write the first slice, limited to 0..255, as a 24-bit BMP. False for a missing argument or an empty image.
-/// They throw std::runtime_error when the file cannot be written.
+/// Write the first slice, limited to 0..255, as a 24-bit BMP; grey samples are read by their kind, and a kind
+/// that has no name holds bytes. False, with nothing written, for a missing argument or an empty image (no
+/// samples, or fewer than one column, row or slice). They throw std::runtime_error when the file cannot be
+/// written.
 KIT_API bool pymWriteBmpFile(const char* path, const PymImage* image);
 KIT_API bool pymWriteBmpRGBFile(const char* path, const PymRGBImage* image);
 

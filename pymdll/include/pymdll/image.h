@@ -2,8 +2,9 @@
 ///
 /// A function that fills a destination record gives it the source's size and spacing, and keeps its matrix.
 /// It reuses the destination's samples when their size and kind fit, and replaces them otherwise; the
-/// destination may be a source. A missing record or missing samples change nothing. A size that is negative
-/// or cannot be allocated throws std::bad_alloc.
+/// destination may be a source. A missing record or missing samples change nothing. Samples are read and
+/// written by the record's kind, and a kind that has no name holds bytes. A size that is negative or cannot
+/// be allocated throws std::bad_alloc, and nothing else is thrown.
 #pragma once
 
 #include "keelbase/api.h"
@@ -57,8 +58,10 @@ KIT_API void pymReslice(const PymImage* input, PymResliceInfo* info);
 
 /// Finds the couch in a 16-bit CT volume and sets it to -1024 in `result`, which has the volume's size and
 /// may be the volume. The couch is the first large connected piece, among the voxels that the window does not
-/// show black, that is met coming from below; `matrix` is that of EliminateBedplateB. False when an argument
-/// is missing or no axis of the volume is nearer to the vertical than the others.
+/// show black, that is met coming from below; `matrix` is that of EliminateBedplateB. False, with nothing
+/// written, when an argument is missing, the volume or the result is empty or not 16-bit
+/// (PYM::ImageType_Int16), their sizes differ, or no axis of the volume is nearer to the vertical than the
+/// others.
 KIT_API bool EliminateBedplateA(const PymImage* volume, PymImage* result, const double matrix[16],
                                 int16_t windowWidth, int16_t windowLevel);
 
@@ -67,7 +70,7 @@ KIT_API void pymAutoGetWWWL(const PymImage* image, float* width, float* centre, 
                             float* autoCentre);
 
 /// Discrete Fourier transform of any length, in place: forward and unscaled for `direction` 1, otherwise
-/// inverse and scaled by 1 / n.
+/// inverse and scaled by 1 / n. An `n` below 1 does nothing.
 KIT_API void pymFFT(float* real, float* imaginary, int n, int direction);
 
 KIT_END_C

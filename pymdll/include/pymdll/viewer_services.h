@@ -1,7 +1,9 @@
 /// The eight functions that the viewer binds at run time. It includes this header without linking the
 /// toolkit, and types each pointer as `decltype(&pymCpr)` and so on.
 ///
-/// None keeps state between calls. A missing or empty argument gives the function's failure value.
+/// None keeps state between calls. A missing or empty argument gives the function's failure value; an image
+/// record is empty when it has no samples, or fewer than one column, row or slice. Memory that cannot be had
+/// throws std::bad_alloc, and nothing else is thrown.
 #pragma once
 
 #include "keelbase/api.h"
@@ -40,7 +42,8 @@ KIT_BEGIN_C
 /// `markers` gains points in millimetres on that image: the control points of a stretched image, or the two
 /// ends of a straight one's centre line. `preparedOut` receives the path with one point a column, and
 /// `frameOut` a 4x4 matrix, row after row, whose columns are the sampling direction, the path's direction,
-/// their cross product and the first sample's position. Returns a PymStatus.
+/// their cross product and the first sample's position. Returns a PymStatus: PymStatus_BadInput, with nothing
+/// written, for a volume that is empty or not 16-bit (PYM::ImageType_Int16).
 KIT_API int pymCpr(const double orientation[9], PymPath path, float angle, const PymImage* volume,
                    double aspect, int maxCount, int kind, int slabMode, float slabThickness, PymImage* output,
                    std::vector<PymPoint2F>* markers, PymPath* preparedOut, float frameOut[16]);
@@ -50,7 +53,8 @@ KIT_API int pymCpr(const double orientation[9], PymPath path, float angle, const
 /// `path`, `frame`, `angle` and `kind` are those of the pymCpr call. The caller gives the three planes one
 /// size and no samples, and sets **the first plane's spacing[0] to the path's step**, which is the spacing of
 /// pymCpr's image. Each plane gets new 16-bit samples, its spacing and its matrix; its marker list gains the
-/// points that show it on pymCpr's image. Returns a PymStatus; planes made before a failure stay made.
+/// points that show it on pymCpr's image. Returns a PymStatus; planes made before a failure stay made. A
+/// volume that is empty or not 16-bit gives PymStatus_BadInput and no plane, though the spacings are set.
 KIT_API int pymPartialMPR(const double positions[3], float angle, const PymImage* volume, const PymPath* path,
                           const float frame[16], float length, int kind, PymPlaneImage* plane1,
                           PymPlaneImage* plane2, PymPlaneImage* plane3, std::vector<PymPoint2F>* markers1,
@@ -63,7 +67,9 @@ KIT_API int pymPartialMPR(const double positions[3], float angle, const PymImage
 /// frame's origin. `result` has the volume's size and may be the volume; only blanked voxels are written.
 ///
 /// The outline is that of one couch and is not checked against the samples. The slices must be transverse,
-/// with rows that lie level; in any other volume it cuts into the patient.
+/// with rows that lie level; in any other volume it cuts into the patient. False, with nothing written,
+/// unless the volume and the result are 16-bit (PYM::ImageType_Int16), not empty and of one size, and the
+/// matrix has an inverse.
 KIT_API bool EliminateBedplateB(const PymImage* volume, const double matrix[16], float offset,
                                 PymImage* result);
 
@@ -71,18 +77,20 @@ KIT_API bool EliminateBedplateB(const PymImage* volume, const double matrix[16],
 ///
 /// `dirX` and `dirY` are the screen's rightward and downward directions. Each is multiplied, as a row, by the
 /// 3x3 corner of the source's matrix, normalised and written back. The caller's `output->data` has room for
-/// the viewport's width x height. An 8-bit source is not windowed. Returns 0, or 1 when `zoom` is not
-/// positive.
+/// the viewport's width x height. A source of 16-bit or float samples is windowed; one of any other kind is
+/// read as bytes and not windowed. Returns 0, or 1 when `zoom` is not positive or an argument is missing or
+/// empty, such as a source without a slice; then only the directions may have changed.
 KIT_API int pymZoom2DGray(double dirX[3], double dirY[3], const PymImage* source, PymImage* output,
                           PymPoint2F centre, const PymRect* viewport, float zoom, int16_t windowWidth,
                           int16_t windowLevel);
 
-/// pymZoom2DGray into RGB bytes, grey for grey. `result->data` has room for the viewport.
+/// pymZoom2DGray into RGB bytes, grey for grey. `result->data` has room for the viewport. On failure it
+/// returns 1 and writes no pixel.
 KIT_API int pymZoom2DGrayRGB(double dirX[3], double dirY[3], const PymImage* source, PymPoint2F centre,
                              const PymRect* viewport, float zoom, int16_t windowWidth, int16_t windowLevel,
                              PymRGB8Image* result);
 
-/// pymZoom2DGray into RGB bytes through a table of one colour for each grey.
+/// pymZoom2DGray into RGB bytes through a table of one colour for each grey, and fails in the same way.
 KIT_API int pymZoom2DGrayLookUpTable(double dirX[3], double dirY[3], const PymImage* source,
                                      const uint8_t table[256][3], PymPoint2F centre, const PymRect* viewport,
                                      float zoom, int16_t windowWidth, int16_t windowLevel,
