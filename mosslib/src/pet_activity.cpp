@@ -18,18 +18,14 @@ namespace {
 /// attributes.
 constexpr std::string_view kPrivateScaleManufacturer = "Philips Medical Systems";
 constexpr std::string_view kGePetCreator = "GEMS_PETD_01";
-constexpr std::size_t kDateLength = 8;
 
-std::optional<Instant> ToInstant(std::string_view date, std::string_view time) {
+/// The time of day `time` on the day of `date`, else of `otherDate`, else undated. A text that is not a
+/// valid date or time counts as absent.
+std::optional<Instant> ToInstant(std::string_view date, std::string_view otherDate, std::string_view time) {
     const auto seconds = SecondsOfDay(time);
     if (!seconds) return std::nullopt;
-    return DaysOfDate(date).value_or(0) * kSecondsPerDay + *seconds;
-}
-
-/// Without its offset from UTC, "YYYYMMDDHHMMSS.FFFFFF".
-std::string LocalDateTime(std::string text) {
-    text = Trimmed(text);
-    return text.substr(0, text.find_first_of("+-"));
+    const auto day = DaysOfDate(date);
+    return (day ? *day : DaysOfDate(otherDate).value_or(0)) * kSecondsPerDay + *seconds;
 }
 
 /// Seconds without a date count as undated.
@@ -154,23 +150,21 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
 
     const std::string seriesDate = file.Text(dicom::SeriesDate);
     const std::string acquisitionDate = file.Text(dicom::AcquisitionDate);
-    facts.series = ToInstant(seriesDate.empty() ? acquisitionDate : seriesDate, file.Text(dicom::SeriesTime));
-    facts.acquisition =
-        ToInstant(acquisitionDate.empty() ? seriesDate : acquisitionDate, file.Text(dicom::AcquisitionTime));
+    facts.series = ToInstant(seriesDate, acquisitionDate, file.Text(dicom::SeriesTime));
+    facts.acquisition = ToInstant(acquisitionDate, seriesDate, file.Text(dicom::AcquisitionTime));
     if (Trimmed(file.Text(dicom::GePetPrivateCreator)) == kGePetCreator) {
-        const std::string start = LocalDateTime(file.Text(dicom::GePetScanDateTime));
-        if (start.size() > kDateLength) {
-            facts.scanStart = ToInstant(start.substr(0, kDateLength), start.substr(kDateLength));
+        const auto start = SplitDateTime(file.Text(dicom::GePetScanDateTime));
+        if (start && !start->date.empty() && !start->time.empty()) {
+            facts.scanStart = ToInstant(start->date, {}, start->time);
         }
     }
     facts.frameReference = Seconds(file, dicom::FrameReferenceTime);
     facts.frameDuration = Seconds(file, dicom::ActualFrameDuration);
 
-    const std::string injection = LocalDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime));
-    if (injection.size() >= kDateLength && DaysOfDate(injection.substr(0, kDateLength))) {
-        facts.injectionDate = injection.substr(0, kDateLength);
+    if (auto injection = SplitDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime))) {
+        facts.injectionDate = std::move(injection->date);
+        facts.injectionTime = std::move(injection->time);
     }
-    if (injection.size() > kDateLength) facts.injectionTime = injection.substr(kDateLength);
     return facts;
 }
 
