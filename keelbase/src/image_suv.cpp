@@ -54,7 +54,9 @@ double Uptake(const Moment& injection, const Moment& reference) {
     return seconds < 0 ? seconds + kSecondsPerDay : seconds;
 }
 
-/// The injected activity in Bq, decayed to the time the samples refer to; 0 when unknown.
+/// The injected activity in Bq, decayed to the time the samples refer to; 0 when unknown. Samples that
+/// refer to the injection itself need no decay; all others need a half life, the injection and the
+/// reference time, or the dose is unknown at that time.
 double DecayedDose(const Med_ImageHeader& header) {
     double dose = ToDouble(TagText(header, MED_TAG_RadionuclideTotalDose));
     if (dose < kSmallestDoseInBq) dose *= 1e6;
@@ -63,7 +65,7 @@ double DecayedDose(const Med_ImageHeader& header) {
     const double halfLife = ToDouble(TagText(header, MED_TAG_RadionuclideHalfLife));
     const auto injection = SecondsOfDay(TagText(header, MED_TAG_RadiopharmaceuticalStartTime));
     const auto reference = ReferenceTime(header);
-    if (halfLife <= 0 || !injection || !reference) return dose;
+    if (halfLife <= 0 || !injection || !reference) return 0;
     return dose * std::exp2(-Uptake({*injection, InjectionDay(header)}, *reference) / halfLife);
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "keelbase/clamp.h"
+#include "keelbase/dicom_time.h"
 #include "keelbase/number_text.h"
 #include "keelbase/object.h"
 #include "keelbase/tag_lookup.h"
@@ -93,6 +94,63 @@ TEST(Numbers, ClampedCastIsDefinedEverywhere) {
     EXPECT_EQ(ClampedCast<int64_t>(0x1p63), INT64_MAX);
     EXPECT_EQ(ClampedRound<uint8_t>(-0.6), 0);
     EXPECT_EQ(ClampedRound<uint8_t>(254.5), 255);
+}
+
+TEST(DicomTime, ReadsTheFormsOfItsValueRepresentationAndNothingElse) {
+    // Hours, minutes and seconds, with the old colons; 23:59:60 is a leap second.
+    const std::pair<const char*, std::optional<double>> times[] = {
+        {"07", 25'200},
+        {"0930", 34'200},
+        {"093015", 34'215},
+        {"093015.5", 34'215.5},
+        {"09:30", 34'200},
+        {"09:30:15.25", 34'215.25},
+        {"235960 ", 86'400},
+        {"", {}},
+        {"7", {}},
+        {"093", {}},
+        {"-1", {}},
+        {"240000", {}},
+        {"096000", {}},
+        {"093061", {}},
+        {"0930.5", {}},
+        {"093015.", {}},
+        {"093015.1234567", {}},
+        {"09:3015", {}},
+        {"0930:15", {}},
+        {"09.30.15", {}},
+        {"99999999", {}},
+    };
+    for (const auto& [text, seconds] : times) EXPECT_EQ(SecondsOfDay(text), seconds) << '"' << text << '"';
+
+    const std::pair<const char*, std::optional<int>> dates[] = {
+        {"19700101", 0},  {"20240229", 19'782}, {"2024.02.29", 19'782}, {"20230229", {}},   {"20251301", {}},
+        {"00000000", {}}, {"2024022", {}},      {"2024.0229", {}},      {"2024-02-29", {}}, {"20.240229", {}},
+    };
+    for (const auto& [text, days] : dates) EXPECT_EQ(DaysOfDate(text), days) << '"' << text << '"';
+
+    using Parts = std::pair<std::string, std::string>;
+    const std::pair<const char*, std::optional<Parts>> dateTimes[] = {
+        {"20250101100000.000000+0200", Parts{"20250101", "100000.000000"}},
+        {"2025010110", Parts{"20250101", "10"}},
+        {"20250101", Parts{"20250101", ""}},
+        {"202501-0500", Parts{"", ""}},
+        {"2025", Parts{"", ""}},
+        {"00000000000000", {}},
+        {"99999999999999", {}},
+        {"20251301250000", {}},
+        {"20250101250000", {}},
+        {"20250101100000+02", {}},
+        {"202501011000.5", {}},
+        {"2025010", {}},
+        {"202513", {}},
+        {"20250101 100000", {}},
+    };
+    for (const auto& [text, parts] : dateTimes) {
+        const auto split = SplitDateTime(text);
+        EXPECT_EQ(split ? std::optional(Parts{split->date, split->time}) : std::nullopt, parts)
+            << '"' << text << '"';
+    }
 }
 
 }  // namespace

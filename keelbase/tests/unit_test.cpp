@@ -58,16 +58,24 @@ TEST_F(Units, TheDoseDecaysToTheTimeTheSamplesReferTo) {
         {"START", "225500", "235500", "000500", kAfterAnHour},
         {"START", "100000", "150000", "110000", kAfterAnHour},
         {"START", "100000", "", "110000", kAfterAnHour},
+        {"START", "100000", "-1", "110000", kAfterAnHour},
         {"NONE", "100000", "103000", "110000", kAfterAnHour},
         {"ADMIN", "100000", "110000", "110000", kAtOnce},
-        {"START", "", "110000", "110000", kAtOnce},
+        {"ADMIN", "", "", "", kAtOnce},
+        // Without an injection, or a time that is not one, the dose cannot decay: no SUV.
+        {"START", "", "110000", "110000", NAN},
+        {"START", "250000", "110000", "110000", NAN},
+        {"START", "100000", "-1", "1100:00", NAN},
     };
     for (const Case& c : cases) {
         Set(MED_TAG_DecayCorrection, c.correction);
         Set(MED_TAG_RadiopharmaceuticalStartTime, c.injection);
         Set(MED_TAG_SeriesTime, c.series);
         Set(MED_TAG_AcquisitionTime, c.acquisition);
-        EXPECT_NEAR(In(KVEPixelUnitSUVbw), c.suv, kTolerance) << "case " << &c - cases;
+        EXPECT_EQ(ValidatePixelUnit(&header, KVEPixelUnitSUVbw), !std::isnan(c.suv)) << "case " << &c - cases;
+        if (!std::isnan(c.suv)) {
+            EXPECT_NEAR(In(KVEPixelUnitSUVbw), c.suv, kTolerance) << "case " << &c - cases;
+        }
     }
 }
 

@@ -18,18 +18,14 @@ namespace {
 /// attributes.
 constexpr std::string_view kPrivateScaleManufacturer = "Philips Medical Systems";
 constexpr std::string_view kGePetCreator = "GEMS_PETD_01";
-constexpr std::size_t kDateLength = 8;
 
-std::optional<Instant> ToInstant(std::string_view date, std::string_view time) {
+/// The time of day `time` on the day of `date`, else of `otherDate`, else undated. A text that is not a
+/// valid date or time counts as absent.
+std::optional<Instant> ToInstant(std::string_view date, std::string_view otherDate, std::string_view time) {
     const auto seconds = SecondsOfDay(time);
     if (!seconds) return std::nullopt;
-    return DaysOfDate(date).value_or(0) * kSecondsPerDay + *seconds;
-}
-
-/// Without its offset from UTC, "YYYYMMDDHHMMSS.FFFFFF".
-std::string LocalDateTime(std::string text) {
-    text = Trimmed(text);
-    return text.substr(0, text.find_first_of("+-"));
+    const auto day = DaysOfDate(date);
+    return (day ? *day : DaysOfDate(otherDate).value_or(0)) * kSecondsPerDay + *seconds;
 }
 
 /// Seconds without a date count as undated.
@@ -110,14 +106,44 @@ Instant ScanEnd(std::span<const PetFacts* const> facts, Instant reference) {
     return end;
 }
 
-/// The date, "YYYYMMDD", of an injection at the time of day `time` into a dated scan that ends at `end`.
-/// The file's date holds unless it follows the end of the scan, which no injection does (anonymised files
-/// shift dates). Else the injection is the latest at that time of day not after the end: during the scan
+/// Whether an injection on `date` at the time of day `time` can be true of a dated scan that ends at `end`.
+/// None follows its scan, so a date that does was shifted (anonymised files shift dates).
+bool PrecedesEnd(const std::string& date, double time, Instant end) {
+    const auto day = DaysOfDate(date);
+    return day && *day * kSecondsPerDay + time <= end;
+}
+
+/// The date, "YYYYMMDD", of an injection at the time of day `time` into a dated scan that ends at `end`,
+/// when nothing else dates it: the latest at that time of day not after the end. That is during the scan
 /// when its time lies between the reference time and the end (a dynamic scan starts, then the tracer is
 /// injected), else before the reference time, on its day or the day before.
-std::string InjectionDate(const std::string& fileDate, double time, Instant end) {
-    if (const auto day = DaysOfDate(fileDate); day && *day * kSecondsPerDay + time <= end) return fileDate;
+std::string DateOfTimeOfDay(double time, Instant end) {
     return DateText(static_cast<int>(std::floor((end - time) / kSecondsPerDay)));
+}
+
+/// When the tracer was injected: a time of day as the tag table keeps it, and its date or none.
+struct Injection {
+    std::string time;
+    std::string date;
+    bool isFromDateTime = false;  ///< The time is that of Radiopharmaceutical Start DateTime.
+};
+
+/// The injection into a scan that ends at `end`, when the scan is dated; `fileTime` is the file's own
+/// Radiopharmaceutical Start Time. The date of a Radiopharmaceutical Start DateTime holds unless it follows
+/// the end of the scan. Then that tag is the one found wrong, and the file's own time of day, where it has
+/// one, is dated in its place.
+Injection InjectionOf(const PetFacts& first, std::string_view fileTime, std::optional<Instant> end) {
+    const bool hasDateTime = !first.injectionTime.empty();
+    Injection injection{hasDateTime ? first.injectionTime : std::string(fileTime), first.injectionDate,
+                        hasDateTime};
+    auto time = SecondsOfDay(injection.time);
+    if (!end || !time || PrecedesEnd(injection.date, *time, *end)) return injection;
+    if (const auto ownTime = SecondsOfDay(fileTime); hasDateTime && ownTime) {
+        injection = {std::string(fileTime), {}, false};
+        time = ownTime;
+    }
+    injection.date = DateOfTimeOfDay(*time, *end);
+    return injection;
 }
 
 void Scale(MED_STRUCT_IMAGE& slice, double factor) {
@@ -154,23 +180,21 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
 
     const std::string seriesDate = file.Text(dicom::SeriesDate);
     const std::string acquisitionDate = file.Text(dicom::AcquisitionDate);
-    facts.series = ToInstant(seriesDate.empty() ? acquisitionDate : seriesDate, file.Text(dicom::SeriesTime));
-    facts.acquisition =
-        ToInstant(acquisitionDate.empty() ? seriesDate : acquisitionDate, file.Text(dicom::AcquisitionTime));
+    facts.series = ToInstant(seriesDate, acquisitionDate, file.Text(dicom::SeriesTime));
+    facts.acquisition = ToInstant(acquisitionDate, seriesDate, file.Text(dicom::AcquisitionTime));
     if (Trimmed(file.Text(dicom::GePetPrivateCreator)) == kGePetCreator) {
-        const std::string start = LocalDateTime(file.Text(dicom::GePetScanDateTime));
-        if (start.size() > kDateLength) {
-            facts.scanStart = ToInstant(start.substr(0, kDateLength), start.substr(kDateLength));
+        const auto start = SplitDateTime(file.Text(dicom::GePetScanDateTime));
+        if (start && !start->date.empty() && !start->time.empty()) {
+            facts.scanStart = ToInstant(start->date, {}, start->time);
         }
     }
     facts.frameReference = Seconds(file, dicom::FrameReferenceTime);
     facts.frameDuration = Seconds(file, dicom::ActualFrameDuration);
 
-    const std::string injection = LocalDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime));
-    if (injection.size() >= kDateLength && DaysOfDate(injection.substr(0, kDateLength))) {
-        facts.injectionDate = injection.substr(0, kDateLength);
+    if (auto injection = SplitDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime))) {
+        facts.injectionDate = std::move(injection->date);
+        facts.injectionTime = std::move(injection->time);
     }
-    if (injection.size() > kDateLength) facts.injectionTime = injection.substr(kDateLength);
     return facts;
 }
 
@@ -190,23 +214,17 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
     }
 
     // The injection's date, so that the dose decays over the whole uptake period.
-    const auto injectionTime = SecondsOfDay(
-        first.injectionTime.empty() ? TagText(slices.front().header, MED_TAG_RadiopharmaceuticalStartTime)
-                                    : std::string_view(first.injectionTime));
-    const std::string injectionDate =
-        reference && IsDated(*reference) && injectionTime
-            ? InjectionDate(first.injectionDate, *injectionTime, ScanEnd(facts, *reference))
-            : first.injectionDate;
+    const Injection injection = InjectionOf(
+        first, TagText(slices.front().header, MED_TAG_RadiopharmaceuticalStartTime),
+        reference && IsDated(*reference) ? std::optional(ScanEnd(facts, *reference)) : std::nullopt);
 
     const PetQuantity quantity = SeriesQuantity(facts);
     for (MED_STRUCT_IMAGE& slice : slices) {
         Med_ImageHeader& header = slice.header;
         if (reference && reference != first.series) SetReference(header, *reference);
         if (reference && first.decayCorrection == "NONE") SetTag(header, MED_TAG_DecayCorrection, "START");
-        if (!first.injectionTime.empty()) {
-            SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, first.injectionTime);
-        }
-        SetInjectionDate(header, injectionDate);
+        if (injection.isFromDateTime) SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, injection.time);
+        SetInjectionDate(header, injection.date);
         header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV
                                    : quantity == PetQuantity::Unknown     ? PET_SAMPLES_UNKNOWN
                                                                           : PET_SAMPLES_BQ_PER_ML;

@@ -311,6 +311,11 @@ TEST(PetUnits, SamplesOfUnknownMeaningAreNeverConverted) {
              pet.tags.Set(tags::Units, "CM2ML");
              Injection(pet).Erase(tags::RadionuclideTotalDose);
          }},
+        {"a lean mass without half life",
+         [](Phantom& pet) {
+             pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "LBM");
+             Injection(pet).Erase(tags::RadionuclideHalfLife);
+         }},
         {"slices in two units",
          [](Phantom& pet) {
              pet.edit = [](DataSet& file, int k) { file.Set(tags::Units, k ? "BQML" : "GML"); };
@@ -352,6 +357,14 @@ TEST(PetUnits, EachUnitNeedsWhatItsFactorNeeds) {
     for (Phantom* pet : {&activity, &suv}) Injection(*pet).Set(tags::RadionuclideTotalDose, "");
     EXPECT_EQ(valid(activity), "012");
     EXPECT_EQ(valid(suv), "03");
+    // Without a half life the dose is not known at the scan: activity and SUV do not convert, but one SUV
+    // still gives the others.
+    for (Phantom* pet : {&activity, &suv}) pet->tags.Set(tags::PatientSize, 1.75);
+    for (Phantom* pet : {&activity, &suv}) {
+        Injection(*pet).Set(tags::RadionuclideTotalDose, 370e6).Erase(tags::RadionuclideHalfLife);
+    }
+    EXPECT_EQ(valid(activity), "012");
+    EXPECT_EQ(valid(suv), "0345");
 }
 
 }  // namespace

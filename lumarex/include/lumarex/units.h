@@ -45,9 +45,12 @@ KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, dou
                                          KIT_REF(double) highOut);
 
 /// 1 exactly when a view of the series takes the unit, otherwise 0. Stored values (unit 0) are valid for
-/// every series; the other units only for PET whose samples' meaning is known: kBq/ml and uCi/ml always, an
-/// SUV where the header has weight and dose, and for the lean-weight and surface ones also the height (and
-/// for lean weight sex "M" or "F"). CT, MR and NM have their stored values only.
+/// every series; the other units only for PET whose samples' meaning is known. Samples in Bq/ml have kBq/ml
+/// and uCi/ml, samples stored as SUVs their body-weight SUV. From the one to the other the header needs the
+/// weight and the dose, and, unless Decay Correction is "ADMIN", what decays the dose to the time the samples
+/// refer to: a half life above 0, and an injection time and a reference time that are valid DICOM times and
+/// dates (docs/loading.md). The lean-weight and surface SUVs also need the height (and lean weight sex "M" or
+/// "F"). CT, MR and NM have their stored values only.
 KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
 KIT_END_C
