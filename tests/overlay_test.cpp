@@ -572,12 +572,14 @@ TEST_F(Overlays, TheZoomTextOfAPaneIsTheLengthAcrossItsOwnShorterSide) {
         Creator create;
         std::optional<KVE_Layout> layout;
         Size size;
+        std::optional<KVE_Layout> later = {};  ///< once the view shows the series
     } cases[] = {
         {"plain", KV_CreateView2, {}, {512, 384}},
         {"ortho MPR 1 x 3", KV_CreateOrthoMPR, KVEOrthoMPR1x3, {768, 300}},
         {"ortho MPR 3 x 1", KV_CreateOrthoMPR, KVEOrthoMPR3x1, {300, 768}},
         {"ortho MPR left 2, right 1", KV_CreateOrthoMPR, KVEOrthoMPRL2R1, {640, 480}},
         {"ortho MPR 2 x 2", KV_CreateVRMPR, KVEOrthoMPR2x2, {600, 500}},
+        {"ortho MPR 1 x 3, then 2 x 2", KV_CreateVRMPR, {}, {600, 500}, KVEOrthoMPR2x2},
         {"fusion of one pane", KV_CreateFusionView, {}, {512, 384}},
         {"fusion 2 x 2", KV_CreateFusionView, KVEFusion2x2, {600, 500}},
         {"2-D browser 2 x 2", KV_CreateBrowser, KVEBrowser2x2, {512, 384}},
@@ -585,13 +587,14 @@ TEST_F(Overlays, TheZoomTextOfAPaneIsTheLengthAcrossItsOwnShorterSide) {
         {"alignment", KV_CreateAlignmentView, {}, {512, 192}},
         {"curved reformation", KV_CreateViewCPR, {}, {600, 420}},
     };
-    for (const auto& [name, create, layout, size] : cases) {
+    for (const auto& [name, create, layout, size, later] : cases) {
         View view = Open(create, size);
         if (layout) KV_SetLayout(view, *layout);
         KV_SetSeries(view, Load(ct));
         if (create == KV_CreateFusionView) KV_SetFusionSeries(view, Load(PetPhantom()));
         if (create == KV_CreateViewCPR) DrawCurve(view);
         ShowLive(view, KVEOverlayModeZoomRatio);
+        if (later) KV_SetLayout(view, *later);
 
         const std::vector<CKeloViewObject*> panes = SingleViews(view.Object());
         const auto zoomFirstPane = [&] {
