@@ -1,18 +1,23 @@
 // The corner texts of the shipped definition file and of the host, from the flat functions to the picture.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "annotation/overlay_config.h"
 #include "annotation/overlay_manager.h"
+#include "keelbase/patient_axes.h"
 #include "keelbase/text.h"
 #include "support/decimal_comma.h"
 #include "support/view_fixture.h"
+#include "views/view_cpr.h"
 #include "views/view_fusion.h"
 #include "views/view_multi.h"
 #include "views/view_object.h"
+#include "views/view_ortho_mpr.h"
 
 namespace {
 
@@ -534,6 +539,95 @@ TEST_F(Overlays, FollowAPaneThatMovesInItsWindow) {
         const Blob letter = view.Screen().Find(Near({0, 255, 0}));
         EXPECT_NEAR(letter.x, x + 150, 3);
         EXPECT_NEAR(letter.y, y + 150, 3);
+    }
+}
+
+/// The single views of a view, however deeply they are nested; a view that is not a composite is its own.
+std::vector<CKeloViewObject*> SingleViews(CKeloViewBase& view) {
+    const auto* composite = dynamic_cast<CKeloViewMulti*>(&view);
+    if (!composite) return {static_cast<CKeloViewObject*>(&view)};
+    std::vector<CKeloViewObject*> panes;
+    for (CKeloViewBase* sub : composite->SubViews())
+        std::ranges::copy(SingleViews(*sub), back_inserter(panes));
+    return panes;
+}
+
+/// A curve across the axial plane of a curved reformation, so that its result and sections show something.
+void DrawCurve(View& view) {
+    KV_SetCPRViewMouseAction(view, KVELeftMouseButton, KVECPRMouseActionDrawCurve);
+    CKeloViewObject& axial = *dynamic_cast<CKeloViewCPR&>(view.Object()).GetOrthoView().GetPane(0);
+    for (const Vec3 point : {Vec3{-15, 3, 20}, {0, 3, 20}, {15, 3, 20}}) {
+        KVS_Status_CameraProperty camera{};
+        axial.GetCamera(camera);
+        const Vec3 world = MapToPlaneAxes(axial.GetSeries()->GetImageAt(0)->GetImageHeader()->header, point);
+        view.Click(PixelOf(world, camera, axial.GetRectInWindow()));
+    }
+}
+
+TEST_F(Overlays, TheZoomTextOfAPaneIsTheLengthAcrossItsOwnShorterSide) {
+    Phantom ct = CtPhantom();
+    ct.spacing = {0.8, 0.6, 2.5};
+    const struct {
+        const char* name;
+        Creator create;
+        std::optional<KVE_Layout> layout;
+        Size size;
+        std::optional<KVE_Layout> later = {};  ///< once the view shows the series
+    } cases[] = {
+        {"plain", KV_CreateView2, {}, {512, 384}},
+        {"ortho MPR 1 x 3", KV_CreateOrthoMPR, KVEOrthoMPR1x3, {768, 300}},
+        {"ortho MPR 3 x 1", KV_CreateOrthoMPR, KVEOrthoMPR3x1, {300, 768}},
+        {"ortho MPR left 2, right 1", KV_CreateOrthoMPR, KVEOrthoMPRL2R1, {640, 480}},
+        {"ortho MPR 2 x 2", KV_CreateVRMPR, KVEOrthoMPR2x2, {600, 500}},
+        {"ortho MPR 1 x 3, then 2 x 2", KV_CreateVRMPR, {}, {600, 500}, KVEOrthoMPR2x2},
+        {"fusion of one pane", KV_CreateFusionView, {}, {512, 384}},
+        {"fusion 2 x 2", KV_CreateFusionView, KVEFusion2x2, {600, 500}},
+        {"2-D browser 2 x 2", KV_CreateBrowser, KVEBrowser2x2, {512, 384}},
+        {"2-D browser 1 x 3", KV_CreateBrowser, KVEBrowser1x3, {768, 300}},
+        {"alignment", KV_CreateAlignmentView, {}, {512, 192}},
+        {"curved reformation", KV_CreateViewCPR, {}, {600, 420}},
+    };
+    for (const auto& [name, create, layout, size, later] : cases) {
+        View view = Open(create, size);
+        if (layout) KV_SetLayout(view, *layout);
+        KV_SetSeries(view, Load(ct));
+        if (create == KV_CreateFusionView) KV_SetFusionSeries(view, Load(PetPhantom()));
+        if (create == KV_CreateViewCPR) DrawCurve(view);
+        ShowLive(view, KVEOverlayModeZoomRatio);
+        if (later) KV_SetLayout(view, *later);
+
+        const std::vector<CKeloViewObject*> panes = SingleViews(view.Object());
+        const auto zoomFirstPane = [&] {
+            KVS_Status_CameraProperty camera{};
+            panes[0]->GetCamera(camera);
+            camera.extra[2] *= 0.6;
+            panes[0]->SetCamera(camera);
+        };
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"first", [] {}},
+            {"after a zoom of the first pane, which its partners may follow", zoomFirstPane},
+            {"after a resize", [&] { KV_MoveView(view, 0, 0, size.width * 3 / 2, size.height); }},
+        };
+        for (const auto& [when, change] : steps) {
+            change();
+            for (std::size_t index = 0; index < panes.size(); ++index) {
+                const CKeloViewObject& pane = *panes[index];
+                if (!pane.IsVisible()) continue;
+                KVS_Status_CameraProperty camera{};
+                panes[index]->GetCamera(camera);
+                // The camera's scale is half the world height that the pane's rectangle shows.
+                const Rect rect = pane.GetRectInWindow();
+                const double pixel = 2 * camera.extra[2] / rect.Height();
+                const std::string text = pane.GetOverlayManager()->GetCornerText(KVEOverlayCenter, 0);
+                ASSERT_FALSE(text.empty()) << name << " pane " << index << ", " << when;
+                EXPECT_NEAR(std::stod(text), std::min(rect.Width(), rect.Height()) * pixel, pixel)
+                    << name << " pane " << index << ", " << when;
+                // A changed camera brings the update's unit.
+                if (index == 0 && when != steps[0].first) {
+                    EXPECT_TRUE(text.ends_with("mm")) << name;
+                }
+            }
+        }
     }
 }
 

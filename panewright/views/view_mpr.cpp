@@ -1,6 +1,7 @@
 #include "views/view_mpr.h"
 
 #include "control/status_notifier.h"
+#include "control/view_agency.h"
 #include "interaction/interactor_style_mpr.h"
 #include "keelbase/clamp.h"
 #include "keelbase/config_mgr.h"
@@ -80,6 +81,11 @@ void CKeloViewMPR::AddVolumePane() {
     const int width = m_rcView.Width(), height = m_rcView.Height();
     m_pVolume->SetViewRect(width / 2, height / 2, width - width / 2, height - height / 2);
     SetupVolumeSubView();
+    {
+        // Its texts were made before the volume was fitted, a change of camera that nothing posts.
+        const MessageSuspension quiet(*this);
+        m_pVolume->GetViewAgency()->NotifyCamera();
+    }
     ReapplySettings();
     m_bOverlayShown ? m_pVolume->ShowOverlay() : m_pVolume->HideOverlay();
 }

@@ -150,7 +150,8 @@ public:
     void FlipY() override;
     void Rotate(int degrees) override;
     void SendCommand36(float share) override;
-    /// Millimetres that the shorter side of the window spans at this view's scale.
+    /// Millimetres that the shorter side of the window spans at this view's scale; of a pane, the shorter
+    /// side of its own rectangle in the window.
     double GetViewWorldSize() const;
     /// The shown plane: Z is the viewing direction, Y points down, the origin lies under the view's centre.
     mv_math::Matrix GetPlaneFrame();

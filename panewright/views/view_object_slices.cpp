@@ -36,9 +36,12 @@ void CKeloViewObject::SendCommand36(float share) {
 double CKeloViewObject::GetViewWorldSize() const {
     CViewAgency* agency = GetViewAgency();
     if (!agency || !m_pWindow) return 0;
-    const windowing::Size client = m_pWindow->GetClientSize();
+    // A pane shares its composite's window but shows only its own rectangle of it.
+    const windowing::Rect pane = GetRectInWindow();
+    const windowing::Size shown =
+        GetParentView() ? windowing::Size{pane.Width(), pane.Height()} : m_pWindow->GetClientSize();
     return Distance(agency->DisplayToWorld({0, 0}),
-                    agency->DisplayToWorld({0, std::min(client.width, client.height)}));
+                    agency->DisplayToWorld({0, std::min(shown.width, shown.height)}));
 }
 
 mv_math::Matrix CKeloViewObject::GetPlaneFrame() {

@@ -38,7 +38,7 @@ KIT_ENUM(KVE_OverlayTextInterMode){
     KVEOverlayModeMA,                     ///< shows nothing
     KVEOverlayModeKVP,                    ///< shows nothing
     KVEOverlayModeAge,                    ///< the patient's age
-    KVEOverlayModeZoomRatio,              ///< the length that the view's shorter side covers
+    KVEOverlayModeZoomRatio,              ///< the length that a view's or pane's shorter side covers
     KVEOverlayModeSUVType,                ///< the name of a PET view's unit
     KVEOverlayModeDose,                   ///< a PET view's display range in its unit
     KVEOverlayModeNone,                   ///< shows nothing, and has no keyword
