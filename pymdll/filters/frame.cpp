@@ -9,10 +9,6 @@
 namespace PYM::Filter {
 namespace {
 
-bool IsNamed(ImageType kind) {
-    return kind >= ImageType_UInt8 && kind <= ImageType_Float;
-}
-
 OwnedImage Widened(const PymImage& image) {
     OwnedImage floats;
     pymConvertImageToFloat(&image, &floats);
@@ -29,6 +25,10 @@ OwnedImage Narrowed(const PymImage& floats, ImageType kind) {
 }
 
 }  // namespace
+
+bool IsNamed(ImageType kind) {
+    return kind >= ImageType_UInt8 && kind <= ImageType_Float;
+}
 
 bool IsFilterable(const PymImage* image) {
     return HasSamples(image) && IsNamed(image->kind);
@@ -74,11 +74,6 @@ bool ApplyInFloat(const char* name, const PymImage* in, PymImage* out, const Com
 
 float AsSampleOf(ImageType kind, float value) {
     return VisitKind(kind, [&]<class T>(T) -> float { return ToSample<T>(value); });
-}
-
-PymImage WithNamedKind(PymImage image) {
-    if (!IsNamed(image.kind)) image.kind = ImageType_Float;
-    return image;
 }
 
 }  // namespace PYM::Filter

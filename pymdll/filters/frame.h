@@ -10,6 +10,9 @@ namespace PYM::Filter {
 
 using Computation = std::function<OwnedImage(const PymImage&)>;
 
+/// Whether the kind is one of 8-bit, 16-bit and float. The toolkit allocates any other as bytes.
+bool IsNamed(ImageType kind);
+
 /// Whether there is an image with samples, of a kind that has a name.
 bool IsFilterable(const PymImage* image);
 
@@ -49,8 +52,5 @@ bool ApplyInFloat(const char* name, const PymImage* in, PymImage* out, const Com
 
 /// A parameter that stands for a sample, as the nearest toward zero that an image of this kind can hold.
 float AsSampleOf(ImageType kind, float value);
-
-/// The record with a kind that has no name changed to float, for the filters that take any kind.
-PymImage WithNamedKind(PymImage image);
 
 }  // namespace PYM::Filter

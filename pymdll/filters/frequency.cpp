@@ -75,8 +75,10 @@ Result LowPassed(const PymImage& source, int order, double cutoff) {
 
 template <class Compute, class... Parameters>
 bool Deliver(const PymImage* in, PymImage* out, Compute compute, Parameters... parameters) {
-    if (!out) return false;
-    Result result = HasSamples(in) ? compute(Filter::WithNamedKind(*in), parameters...) : std::nullopt;
+    // A kind that has no name is refused before anything is done: the toolkit allocates it as bytes, which
+    // the pipelines have no type for.
+    if (!out || (in && !Filter::IsNamed(in->kind))) return false;
+    Result result = HasSamples(in) ? compute(*in, parameters...) : std::nullopt;
     if (!result) {
         if (out != in) ReleaseSamples(*out);
         return false;

@@ -6,7 +6,7 @@
 using namespace PYM;
 
 bool pymWWWL(const PymImage* in, PymImage* out, float width, float level) {
-    if (!HasSamples(in) || !out) return false;
+    if (!Filter::IsFilterable(in) || !out) return false;
     constexpr float kWhite = 255;
     const auto low = static_cast<float>(level - width * 0.5);
     const auto high = static_cast<float>(level + width * 0.5);
@@ -15,9 +15,8 @@ bool pymWWWL(const PymImage* in, PymImage* out, float width, float level) {
         return std::clamp((sample - low) * kWhite / (high - low), 0.f, kWhite);
     };
 
-    const PymImage source = Filter::WithNamedKind(*in);
-    OwnedImage result(source, source.kind);
-    VisitSamples(source, [&]<class T>(std::span<const T> samples) {
+    OwnedImage result(*in, in->kind);
+    VisitSamples(*in, [&]<class T>(std::span<const T> samples) {
         std::ranges::transform(samples, SamplesAs<T>(result).begin(),
                                [&](T sample) { return ToSample<T>(grey(sample)); });
     });

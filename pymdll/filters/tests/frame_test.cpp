@@ -98,14 +98,6 @@ TEST(Morphology, TakesASingleColumn) {
     EXPECT_EQ(LargestError(image, [](int, int y) { return std::max(y - 1, 0); }), 0);
 }
 
-TEST(Window, ReadsAnUnnamedKindAsFloat) {
-    TestImage floats(kFloats, {-160, 40, 500}), out;
-    PymImage in = floats;
-    in.kind = PYM::ImageType{5};
-    ASSERT_TRUE(pymWWWL(&in, &out, 400, 40));
-    EXPECT_THAT(SamplesOf(out), ElementsAre(0, 127.5, 255));
-}
-
 TEST(Gaussian, HasTheWidthInMillimetresThatItIsGiven) {
     TestImage image(kFloats, 65, 65, 1, [](int x, int y, int) { return x == 32 && y == 32; });
     image.spacing[0] = image.spacing[1] = 0.5f;

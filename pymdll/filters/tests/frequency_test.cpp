@@ -86,13 +86,4 @@ TEST(FrequencyFilters, FailureTakesTheOutputsSamplesButNeverTheInputs) {
     }
 }
 
-TEST(FrequencyFilters, ReadAnUnnamedKindAsFloatAndKeepIt) {
-    TestImage floats(kFloats, 6, 6, 1, [](int, int, int) { return 2.5; }), out;
-    PymImage in = floats;
-    in.kind = PYM::ImageType{7};
-    ASSERT_TRUE(pymHamming(&in, &out, 3));
-    EXPECT_EQ(out.kind, 7);
-    EXPECT_FLOAT_EQ(static_cast<float*>(out.data)[8], 2.5f);
-}
-
 }  // namespace

@@ -4,10 +4,11 @@
 /// spacing 1). It releases the earlier samples of `out` and keeps its matrix; `out` may be `in`. Integer
 /// results, and parameters that stand for sample values, are truncated toward zero and saturated.
 ///
-/// Unless its comment says otherwise a filter takes every kind, in 2-D and 3-D. It returns false for any
-/// other image, or when a record or its samples are missing, and throws std::runtime_error ("failed to call
-/// ... function.") when its parameters are refused, when a spacing is not positive and finite, or when it
-/// cannot finish. In both cases `out` stays as it was.
+/// Unless its comment says otherwise a filter takes every kind (8-bit, 16-bit and float), in 2-D and 3-D. It
+/// returns false for any other image, one of a kind that has no name among them, or when a record or its
+/// samples are missing, as for a width, height or depth below 1. It throws std::runtime_error ("failed to
+/// call ... function.") when its parameters are refused, when a spacing is not positive and finite, or when
+/// it cannot finish. In both cases `out` stays as it was.
 #pragma once
 
 #include "keelbase/api.h"
@@ -98,8 +99,8 @@ KIT_BEGIN_C
 
 // Intensity
 
-/// Maps the window onto 0 to 255; a width of 0 gives 255 above the level and 0 elsewhere. A kind that has no
-/// name is read, and answered, as float. The spacing is copied, whatever it is.
+/// Maps the window onto 0 to 255; a width of 0 gives 255 above the level and 0 elsewhere. The spacing is
+/// copied, whatever it is.
 KIT_API bool pymWWWL(const PymImage* in, PymImage* out, float width, float level);
 
 /// Maps the image's range of values linearly onto the given one, whose minimum is not above its maximum.
@@ -184,9 +185,10 @@ KIT_API bool pymDerivativeLaplacian(const PymImage* in, PymImage* out, bool useI
 /// The Laplacian per square millimetre, after a recursive Gaussian of `sigma` millimetres.
 KIT_API bool pymDerivativeLaplacianGaussian(const PymImage* in, PymImage* out, float sigma);
 
-// Resampling and frequency filters. They read a kind that has no name as float, and keep the z spacing. They
-// fail, as for a result of fewer than three columns or rows, by returning false, and then leave `out`
-// **without samples** unless it is `in`.
+// Resampling and frequency filters. They keep the z spacing. A kind that has no name they refuse like the
+// other filters, with false and `out` as it was. Otherwise they fail, as for an image without samples or a
+// result of fewer than three columns or rows, by returning false, and then leave `out` **without samples**
+// unless it is `in`.
 
 /// Halve the width and height with a windowed sinc of `halfWidth` lobes, truncated and held within 1 to 16.
 /// The first and last samples keep their places, so the spacing grows by a little more than two.
