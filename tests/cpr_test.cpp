@@ -142,6 +142,27 @@ TEST_F(CprTest, APetResultAndItsSectionsReadTheSeriesOwnValues) {
     }
 }
 
+TEST_F(CprTest, APetsResultAndSectionsAreShownInTheViewsUnit) {
+    View view = ShowCpr(StraightTube(PetPhantom()));
+    KV_SetPixelUnit(view, KVEPixelUnitKBqcc);
+    Draw(view, kStraightPath);
+    for (const KVE_PixelWWWLUnit unit : {KVEPixelUnitKBqcc, KVEPixelUnitBase, KVEPixelUnitSUVbw}) {
+        KV_SetPixelUnit(view, unit);
+        KVE_PixelWWWLUnit reported = KVE_PixelWWWLUnit(-1);
+        KV_GetPixelUnit(view, reported);
+        EXPECT_EQ(reported, unit);
+        for (int part = kResult; part < kSubViews; ++part) {
+            EXPECT_EQ(Cpr(view).GetPane(part)->GetPixelUnit(), unit) << "part " << part;
+        }
+        for (const CKeloViewObject* plane : Cpr(view).GetOrthoView().Panes())
+            EXPECT_EQ(plane->GetPixelUnit(), unit);
+    }
+    Draw(view, {{28, 3, kTubeZ}});  // made anew
+    for (int part = kResult; part < kSubViews; ++part) {
+        EXPECT_EQ(Cpr(view).GetPane(part)->GetPixelUnit(), KVEPixelUnitSUVbw) << "part " << part;
+    }
+}
+
 TEST_F(CprTest, ABendIsStraightenedOrKeepsItsShape) {
     constexpr double kRadius = 22;
     View view =

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include "annotation/overlay_manager.h"
 #include "support/view_fixture.h"
+#include "views/view_multi.h"
+#include "views/view_object.h"
 
 namespace {
 
@@ -258,6 +261,7 @@ TEST_F(PixelUnits, EveryKindOfViewStartsInAUnitThatItsSeriesHonours) {
         {"VR-MPR", KV_CreateVRMPR},
         {"alignment", KV_CreateAlignmentView},
         {"volume", KV_CreateSingleVRView},
+        {"CPR", KV_CreateViewCPR},
     };
     for (const auto& [name, pet, expected] : cases) {
         MED_STRUCT_SERIES* series = Load(pet);
@@ -268,10 +272,6 @@ TEST_F(PixelUnits, EveryKindOfViewStartsInAUnitThatItsSeriesHonours) {
             KV_SetSeries(view, series);
             EXPECT_EQ(unitOf(view, KV_GetPixelUnit), honoured) << name << " in a " << kind << " view";
         }
-
-        const View cpr = Open(KV_CreateViewCPR);  // its 16-bit samples show stored values only
-        KV_SetSeries(cpr, series);
-        EXPECT_EQ(KV_ValidateUnit(series, unitOf(cpr, KV_GetPixelUnit)), 1) << name << " in a CPR view";
 
         const View plain = Show(CtPhantom());
         KV_SetFusionSeries(plain, series);
@@ -310,6 +310,133 @@ TEST_F(PixelUnits, AUnitThatTheSeriesCannotHonourIsRefused) {
     KV_SetPixelUnit(browser, KVE_PixelWWWLUnit(6));
     KV_GetPixelUnit(browser, unit);
     EXPECT_EQ(unit, KVEPixelUnitSUVbw);
+}
+
+/// Every pane of a view, however deep its composites nest, that shows a series.
+std::vector<const CKeloViewObject*> PanesOf(const CKeloViewBase& view) {
+    if (const auto* pane = dynamic_cast<const CKeloViewObject*>(&view)) {
+        return pane->GetSeries() ? std::vector{pane} : std::vector<const CKeloViewObject*>{};
+    }
+    std::vector<const CKeloViewObject*> panes;
+    if (const auto* composite = dynamic_cast<const CKeloViewMulti*>(&view)) {
+        for (const CKeloViewBase* sub : composite->SubViews())
+            std::ranges::copy(PanesOf(*sub), back_inserter(panes));
+    }
+    return panes;
+}
+
+KVE_PixelWWWLUnit UnitOf(int view) {
+    KVE_PixelWWWLUnit unit = KVE_PixelWWWLUnit(-1);
+    KV_GetPixelUnit(view, unit);
+    return unit;
+}
+
+/// The standard PET's Bq/ml in a unit. Its patient: 70 kg, 1.75 m, male. James's lean body mass of men is
+/// 1.10 W - 128 (W / H)², and Du Bois's body surface 0.007184 W^0.425 H^0.725 m².
+double InUnit(double bqml, int unit) {
+    const double leanShare = (1.10 * 70 - 128 * std::pow(70 / 175.0, 2)) / 70;
+    const double squareCentimetresPerGram =
+        0.007184 * std::pow(70, 0.425) * std::pow(175, 0.725) * 1e4 / 70e3;
+    switch (unit) {
+    case KVEPixelUnitKBqcc: return bqml / 1000;
+    case KVEPixelUnituCicc: return bqml / 37'000;
+    case KVEPixelUnitSUVbw: return bqml / kBqmlPerSuv;
+    case KVEPixelUnitSUVlbw: return bqml / kBqmlPerSuv * leanShare;
+    case KVEPixelUnitSUVbsa: return bqml / kBqmlPerSuv * squareCentimetresPerGram;
+    default: return bqml;
+    }
+}
+
+/// The range from 5000 to 20 000 Bq/ml, the standard PET's two samples, as a pane's corner shows it.
+std::string DoseRow(int unit) {
+    const char* const names[] = {"", " kBq/ml", " uCi/ml", " g/ml", " g/ml*", " cm2/ml"};
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f--%.2f%s", InUnit(5000, unit), InUnit(20'000, unit), names[unit]);
+    return text;
+}
+
+TEST_F(PixelUnits, EveryKindOfViewReportsTheUnitThatItsPanesShow) {
+    using Give = void (*)(int view, MED_STRUCT_SERIES* series);
+    const Give asSeries = [](int view, MED_STRUCT_SERIES* series) { KV_SetSeries(view, series); };
+    const Give asStudy = [](int view, MED_STRUCT_SERIES* series) {
+        MED_STRUCT_DYNAMICPETDATASETS sets{1, &series};
+        KV_SetDynamicPETSeries(view, &sets);
+    };
+    // Panes that are given single images show a PET's window as width and level, as for CT.
+    const struct {
+        const char* name;
+        Creator create;
+        Give give;
+        bool showsRange;
+    } kinds[] = {
+        {"plain", KV_CreateView2, asSeries, true},
+        {"browser", KV_CreateBrowser, asSeries, true},
+        {"slice browser", KV_CreateSliceBrowser, asSeries, false},
+        {"MPR", KV_CreateOrthoMPR, asSeries, true},
+        {"VR-MPR", KV_CreateVRMPR, asSeries, true},
+        {"CPR", KV_CreateViewCPR, asSeries, true},
+        {"alignment", KV_CreateAlignmentView, asSeries, true},
+        {"dynamic PET browser", KV_CreateDynamicPETBrowser, asStudy, false},
+    };
+    const std::tuple<const char*, MED_STRUCT_SERIES*, bool> series[] = {
+        {"PET", Load(PetPhantom()), true},
+        {"PET without dose", Load(PetWithoutDose()), true},
+        {"CT", Load(CtPhantom()), false},
+    };
+    for (const auto& [kind, create, give, showsRange] : kinds) {
+        // One view takes the series in turn, so what it keeps of the last one shows too.
+        const View view = Open(create, {512, 384});
+        for (const auto& [name, record, isPET] : series) {
+            give(view, record);
+            KV_SetWWWL(view, 15'000, 12'500);  // from 5000 to 20 000
+            KVE_PixelWWWLUnit shown = UnitOf(view);
+            EXPECT_EQ(KV_ValidateUnit(record, shown), 1)
+                << kind << " view of a " << name << " opens in " << shown;
+            for (int u = 0; u <= KVEPixelUnitSUVbsa + 1; ++u) {
+                const auto unit = KVE_PixelWWWLUnit(u);
+                KV_SetPixelUnit(view, unit);
+                if (KV_ValidateUnit(record, unit)) shown = unit;
+                const std::string where =
+                    std::string(kind) + " view of a " + name + " after unit " + std::to_string(u);
+                EXPECT_EQ(UnitOf(view), shown) << where;
+                const std::vector<const CKeloViewObject*> panes = PanesOf(view.Object());
+                EXPECT_FALSE(panes.empty()) << where;
+                for (const CKeloViewObject* pane : panes) {
+                    EXPECT_EQ(pane->GetPixelUnit(), shown) << where;
+                    EXPECT_EQ(pane->GetOverlayManager()->GetCornerText(KVEOverlayBottomLeft, 5),
+                              isPET && showsRange ? DoseRow(shown) : "")
+                        << where;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PixelUnits, PanesThatANewLayoutAddsShowTheUnitOfTheOthers) {
+    const std::tuple<const char*, Creator, KVE_Layout> kinds[] = {
+        {"browser", KV_CreateBrowser, KVEBrowser2x2},
+        {"slice browser", KV_CreateSliceBrowser, KVEBrowser2x2},
+        {"MPR", KV_CreateOrthoMPR, KVEOrthoMPR2x2},  // with a volume pane
+        {"dynamic PET browser", KV_CreateDynamicPETBrowser, KVEDynamicPET2x3},
+    };
+    MED_STRUCT_SERIES* pet = Load(PetPhantom());
+    for (const auto& [kind, create, layout] : kinds) {
+        for (const KVE_PixelWWWLUnit unit : {KVEPixelUnitBase, KVEPixelUnituCicc}) {
+            const View view = Open(create, {512, 384});
+            MED_STRUCT_DYNAMICPETDATASETS sets{1, &pet};
+            create == KV_CreateDynamicPETBrowser ? KV_SetDynamicPETSeries(view, &sets)
+                                                 : KV_SetSeries(view, pet);
+            KV_SetSliceIndex(view, 0);  // the slice browser opens on the last image
+            KV_SetPixelUnit(view, unit);
+            const size_t panesBefore = PanesOf(view.Object()).size();
+            KV_SetLayout(view, layout);
+            const std::vector<const CKeloViewObject*> panes = PanesOf(view.Object());
+            EXPECT_GT(panes.size(), panesBefore) << kind;
+            EXPECT_EQ(UnitOf(view), unit) << kind;
+            for (const CKeloViewObject* pane : panes)
+                EXPECT_EQ(pane->GetPixelUnit(), unit) << kind << " in unit " << unit;
+        }
+    }
 }
 
 }  // namespace

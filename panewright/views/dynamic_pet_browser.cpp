@@ -110,6 +110,7 @@ void CKeloDynamicPETBrowser::GiveImages(const std::function<std::optional<ImageK
         if (!key || !m_grid.Contains(*key)) continue;
         const SeriesRef before(pane->GetSeries());
         pane->SetImageData(m_study.Image(*key), true);
+        KeepPixelUnitIn(*pane);
         pane->SetSeriesIndex(m_grid.KeyAt(index).timeIndex + 1);
         pane->NotifySliceIndex(key->locationIndex, m_grid.LocationCount());
         if (look) pane->SetLookupTable(colors);  // an image brings its modality's

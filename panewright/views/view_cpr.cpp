@@ -3,6 +3,7 @@
 #include "views/view_cpr.h"
 
 #include "interaction/interactor_style_cpr.h"
+#include "views/pet_units.h"
 #include "views/view_object.h"
 #include "views/view_ortho_mpr.h"
 
@@ -51,6 +52,7 @@ void CKeloViewCPR::SetViewData(CKeloSeries* series, bool update) {
     m_pSeries = series;
     if (!series) m_pFusionSeries = nullptr;
     m_orthoView->SetViewData(series, update);
+    if (series) SetPixelUnit(StartingUnit(series));
     m_orthoView->SendCommand36(kPlaneFitShare);
     m_orthoView->OnCommand(UICommand::Selector);
     ResetCPR();

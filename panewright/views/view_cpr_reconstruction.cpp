@@ -196,6 +196,7 @@ void CKeloViewCPR::ShowCPRImage(CKeloViewObject& pane, const PymImage& image, co
     if (shown && shown->GetImageAt(0)->GetImageHeader()->header.widthMM != record.header.widthMM)
         pane.SetImageData(nullptr, true);
     pane.SetImageData(&record, true);
+    KeepPixelUnitIn(pane);  // its samples are the series' own
     pane.SetWWWL(width, level);
 }
 

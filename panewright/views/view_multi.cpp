@@ -142,6 +142,13 @@ std::vector<CKeloViewObject*> CKeloViewMulti::Panes() const {
     return panes;
 }
 
+CKeloViewBase* CKeloViewMulti::FirstWithSeries() const {
+    for (const Handler& handler : m_handlers) {
+        if (handler.valid && handler.view->GetSeries()) return handler.view.get();
+    }
+    return nullptr;
+}
+
 CKeloViewBase* CKeloViewMulti::ValidAt(int index) const {
     for (const Handler& handler : m_handlers) {
         if (handler.valid && index >= 0 && index-- == 0) return handler.view.get();

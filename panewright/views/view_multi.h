@@ -129,7 +129,12 @@ public:
     void SetLookupTable(KVE_LookupTable table) override;
     void SetFusionLookupTable(const KVS_LookupTable& table) override;
     void SetFusionLookupTable(KVE_LookupTable table) override;
+    /// Passes the unit on, then keeps the one that the sub-views show: not one that they refuse, and the
+    /// stored values where they take them. Before any of them shows a series, it keeps any other unit for
+    /// them.
     void SetPixelUnit(KVE_PixelWWWLUnit unit) override;
+    /// That of the first sub-view that shows a series; without one, the unit kept for them.
+    KVE_PixelWWWLUnit GetPixelUnit() const override;
     void SetFusionPixelUnit(KVE_PixelWWWLUnit unit) override;
     void ShowRuler(bool show) override;
     void ShowGreyBar(bool show) override;
@@ -285,6 +290,8 @@ protected:
     /// pane takes most of them only once it has data.
     void ReapplySettings();
     virtual void ReapplyLookupTable();
+    /// For a pane just given an image by `SetImageData`, which starts it in the image's own unit.
+    void KeepPixelUnitIn(CKeloViewObject& pane) const;
     /// For the kinds of status that the composite reports in its sub-views' place.
     void SilenceSubViews(std::initializer_list<KVE_StatusNotify> kinds);
     /// For the kinds that the composite itself is not to report; its sub-views still may.
@@ -343,6 +350,8 @@ private:
 
     int NextSubViewID() { return ++m_nLastSubViewID; }
     CKeloViewBase* ValidAt(int index) const;
+    /// The first valid sub-view that shows a series, or null.
+    CKeloViewBase* FirstWithSeries() const;
     void Adopt(std::unique_ptr<CKeloViewBase> view);
     CKeloViewObject& CreatePane();
     void ParkSubViewsBeyond(int count);

@@ -25,8 +25,21 @@ void CKeloViewMulti::SetFusionLookupTable(KVE_LookupTable table) {
 }
 
 void CKeloViewMulti::SetPixelUnit(KVE_PixelWWWLUnit unit) {
-    CKeloViewBase::SetPixelUnit(unit);
     EachQuietly(&Base::SetPixelUnit, unit);
+    if (FirstWithSeries()) {
+        m_nPixelUnit = GetPixelUnit();
+    } else {
+        CKeloViewBase::SetPixelUnit(unit);
+    }
+}
+
+KVE_PixelWWWLUnit CKeloViewMulti::GetPixelUnit() const {
+    const Base* shown = FirstWithSeries();
+    return shown ? shown->GetPixelUnit() : m_nPixelUnit;
+}
+
+void CKeloViewMulti::KeepPixelUnitIn(CKeloViewObject& pane) const {
+    if (pane.GetPixelUnit() != m_nPixelUnit) pane.SetPixelUnit(m_nPixelUnit);
 }
 
 void CKeloViewMulti::SetFusionPixelUnit(KVE_PixelWWWLUnit unit) {

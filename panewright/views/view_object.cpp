@@ -107,11 +107,11 @@ void CKeloViewObject::ReadModality() {
     m_nModality = source == IMG_SOURCE_PET  ? ViewModality::PET
                   : source == IMG_SOURCE_NM ? ViewModality::NM
                                             : ViewModality::Other;
-    if (source == IMG_SOURCE_PET) m_nPixelUnit = StartingUnit(m_pSeries);
+    m_nPixelUnit = source == IMG_SOURCE_PET ? StartingUnit(m_pSeries) : KVEPixelUnitBase;
 }
 
 void CKeloViewObject::ApplySourceDefaults(ENUM_IMG_SOURCE source) {
-    if (source == IMG_SOURCE_PET) m_nPixelUnit = StartingUnit(m_pSeries);
+    m_nPixelUnit = source == IMG_SOURCE_PET ? StartingUnit(m_pSeries) : KVEPixelUnitBase;
     SetLookupTable(ConfiguredLookupTable(source));
 }
 

@@ -227,7 +227,7 @@ public:
     void SetBackgroundColor(uint32_t color);
 
     // Pixel units (view_object_units.cpp).
-    /// Only a PET view takes a unit.
+    /// Only a view of a PET takes a unit, and only one that the PET honours; 0 too.
     void SetPixelUnit(KVE_PixelWWWLUnit unit) override;
     void SetFusionPixelUnit(KVE_PixelWWWLUnit unit) override;
     bool ConvertWWWLByUnit(KVE_PixelWWWLUnit from, double a, double b, KVE_PixelWWWLUnit to, double& outA,
@@ -317,11 +317,12 @@ protected:
 
     /// Makes the view's private one-image series hold a copy of the image, and the render view show it.
     ImageChange TakeImage(const MED_STRUCT_IMAGE* image, bool loadOverlay);
-    /// Takes the series' modality, and for PET starts in body-weight SUV.
+    /// Takes the series' modality, and starts in the unit that `StartingUnit` gives: stored values but for
+    /// PET.
     void ReadModality();
     /// Replaces the corner texts by the configured items and the host's. False when there are none.
     bool RebuildOverlayTexts();
-    /// Sets the colour table that the settings name for that kind of image, and for PET body-weight SUV.
+    /// Sets the colour table that the settings name for that kind of image, and the unit as `ReadModality`.
     void ApplySourceDefaults(ENUM_IMG_SOURCE source);
     /// Tells the render view of the ruler and the colour bar, which an empty view does not pass on.
     void ApplyDecorations();

@@ -21,8 +21,9 @@ KVS_Status_WWWL MakeWindowStatus(double width, double level, const CKeloSeries* 
 
 }  // namespace
 
+/// Also for a PET image given by `SetImageData`, which is no PET to the mouse drag and the corner texts.
 void CKeloViewObject::SetPixelUnit(KVE_PixelWWWLUnit unit) {
-    if (!m_pSeries || m_nModality != ViewModality::PET || !HonoursUnit(m_pSeries, unit)) return;
+    if (!IsPET(m_pSeries) || !HonoursUnit(m_pSeries, unit)) return;
     m_nPixelUnit = unit;
     if (CViewAgency* agency = GetViewAgency()) {
         // Nothing changes in the picture, but every text that shows a value does.

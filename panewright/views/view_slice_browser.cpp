@@ -121,6 +121,7 @@ void CKeloSliceBrowser::FillPane(CKeloViewObject& pane, int image, const PaneLoo
     // size or orientation.
     if (look && (wasEmpty || m_resyncSubViews)) look->GiveTo(pane);
     pane.SetImageData(m_images[image], true);
+    KeepPixelUnitIn(pane);
     pane.SetSeriesIndex(m_generation);
     pane.NotifySliceIndex(image, GetSliceNumber());
     if (!pane.IsVisible()) pane.Show();

@@ -10,11 +10,12 @@
 KIT_BEGIN_C
 
 /// Only a view of a PET series takes a unit, and only one that `KV_ValidateUnit` accepts for the series;
-/// otherwise the view keeps its unit. It starts with SUV by body weight where that is valid, else with kBq/ml
-/// where that is valid, else with the samples; the dynamic PET browser starts with kBq/ml.
+/// otherwise the view keeps its unit. A view of several panes takes it only where its panes take it. A view
+/// starts with SUV by body weight where that is valid, else with kBq/ml where that is valid, else with the
+/// samples; the dynamic PET browser starts with kBq/ml. A view of any other image shows its samples.
 KIT_API void KV_SetPixelUnit(int viewId, KVE_PixelWWWLUnit unit);
 
-/// Reads the view's unit. It applies only while the view shows PET.
+/// Reads the unit in which the view shows its values: for a view of several panes, the one its panes show.
 KIT_API void KV_GetPixelUnit(int viewId, KIT_REF(KVE_PixelWWWLUnit) unit);
 
 /// Sets a PET fusion image's unit, as `KV_SetPixelUnit` does. A new fusion series keeps the unit where it can
