@@ -2,9 +2,12 @@
 
 #include "src/pet_ratio.h"
 
+#include <limits>
+
 #include "keelbase/dicom_time.h"
 #include "keelbase/image.h"
 #include "keelbase/injection_date.h"
+#include "keelbase/number_text.h"
 #include "keelbase/tag_lookup.h"
 
 namespace KELOLUMAREX {
@@ -12,6 +15,18 @@ namespace {
 
 /// No patient is given 10 kBq: scanners that state less mean MBq.
 constexpr double kSmallestDoseInBq = 10'000;
+
+/// The number of a tag table entry; 0 when its text is not a decimal string, as when it is absent.
+double Decimal(const Med_ImageHeader& header, MED_TAG entry) {
+    return ParseDecimalString(TagText(header, entry)).value_or(0);
+}
+
+/// The patient's weight in kilograms; 0 when the table's text of it is not a decimal string. A header whose
+/// table has no text for it, as a host may fill one, has the weight of its field.
+double Weight(const Med_ImageHeader& header) {
+    const std::string_view text = TagText(header, MED_TAG_PatientWeight);
+    return text.empty() || IsDecimalString(text) ? header.patientWeight : 0;
+}
 
 /// Seconds from one time of day to another, taking the one that is more than half a day earlier for the next
 /// day's.
@@ -58,11 +73,11 @@ double Uptake(const Moment& injection, const Moment& reference) {
 /// refer to the injection itself need no decay; all others need a half life, the injection and the
 /// reference time, or the dose is unknown at that time.
 double DecayedDose(const Med_ImageHeader& header) {
-    double dose = ToDouble(TagText(header, MED_TAG_RadionuclideTotalDose));
+    double dose = Decimal(header, MED_TAG_RadionuclideTotalDose);
     if (dose < kSmallestDoseInBq) dose *= 1e6;
     if (Trimmed(TagText(header, MED_TAG_DecayCorrection)) == "ADMIN") return dose;
 
-    const double halfLife = ToDouble(TagText(header, MED_TAG_RadionuclideHalfLife));
+    const double halfLife = Decimal(header, MED_TAG_RadionuclideHalfLife);
     const auto injection = SecondsOfDay(TagText(header, MED_TAG_RadiopharmaceuticalStartTime));
     const auto reference = ReferenceTime(header);
     if (halfLife <= 0 || !injection || !reference) return 0;
@@ -71,8 +86,8 @@ double DecayedDose(const Med_ImageHeader& header) {
 
 /// What an SUV spreads the dose over: grams of body or lean mass, or cm² of body surface. 0 when unknown.
 double BodyMeasure(const Med_ImageHeader& header, int ratio) {
-    const double kg = header.patientWeight;
-    const double cm = ToDouble(TagText(header, MED_TAG_PatientSize)) * 100;
+    const double kg = Weight(header);
+    const double cm = Decimal(header, MED_TAG_PatientSize) * 100;
     if (kg <= 0) return 0;
     if (ratio == UNIT_RATIO_BODY_WEIGHT) return 1000 * kg;
     if (cm <= 0) return 0;
@@ -101,8 +116,14 @@ std::optional<double> PetRatio(const Med_ImageHeader& header, int ratio) {
     };
     const double wanted = basis(ratio);
     const double had = basis(stored);
-    if (!(wanted > 0 && had > 0 && std::isnormal(wanted / had))) return std::nullopt;
-    return wanted / had;
+    const double factor = wanted / had;
+    // Any sample, which is a float, has a finite value in either unit.
+    constexpr double kLargestSample = std::numeric_limits<float>::max();
+    if (!(wanted > 0 && had > 0 && std::isfinite(factor * kLargestSample) &&
+          std::isfinite(kLargestSample / factor))) {
+        return std::nullopt;
+    }
+    return factor;
 }
 
 double CKeloImage::GetRatioByUnit(int ratio) const {

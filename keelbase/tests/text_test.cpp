@@ -86,6 +86,45 @@ TEST(Numbers, RefuseWhatIsNoFiniteNumber) {
     EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::max(), 100).size(), 411u);
 }
 
+TEST(Numbers, ADecimalStringIsOneNumberPaddedWithSpaces) {
+    // The forms of DICOM's DS, and longer values than its 16 characters, read as their number.
+    const std::pair<const char*, double> valid[] = {
+        {"70", 70},
+        {" 70 ", 70},
+        {"+70.0", 70},
+        {"-.5", -0.5},
+        {"5.", 5},
+        {"6.5862E3", 6586.2},
+        {"3.6808E+08", 3.6808e8},
+        {"1e-3", 0.001},
+        {"368080000.0000000000", 368'080'000},
+        {"0", 0},
+    };
+    for (const auto& [text, value] : valid) EXPECT_EQ(ParseDecimalString(text), value) << '"' << text << '"';
+    for (const char* text : {"",
+                             "  ",
+                             "1,5",
+                             "24:00",
+                             "1.#INF",
+                             "1e",
+                             "1e+",
+                             "70kg",
+                             "6586.2s",
+                             "2.5\\3",
+                             "20250101100000&",
+                             "NaN",
+                             "inf",
+                             ".",
+                             "+",
+                             "E5",
+                             "7 0",
+                             "\t70",
+                             "0x10",
+                             "1e999"}) {
+        EXPECT_FALSE(ParseDecimalString(text)) << '"' << text << '"';
+    }
+}
+
 TEST(Numbers, ClampedCastIsDefinedEverywhere) {
     EXPECT_EQ(ClampedCast(-2.9), -2);
     EXPECT_EQ(ClampedCast(1e300), INT32_MAX);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "keelbase/dicom_time.h"
 #include "keelbase/image.h"
 #include "keelbase/injection_date.h"
+#include "keelbase/number_text.h"
 #include "keelbase/series_memory.h"
 #include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
@@ -33,6 +36,11 @@ bool IsDated(Instant instant) {
     return instant >= kSecondsPerDay;
 }
 
+/// The number of a decimal string, as a float; 0 when the text is none (keelbase/number_text.h).
+float DecimalNumber(DicomFile& file, DicomTag tag) {
+    return IsDecimalString(file.Text(tag)) ? file.Number(tag) : 0;
+}
+
 PetQuantity ReadQuantity(DicomFile& file, const Med_ImageHeader& header, float& scale) {
     const std::string units(Trimmed(file.Text(dicom::Units)));
     const std::string type(Trimmed(file.Text(dicom::SUVType)));
@@ -43,27 +51,35 @@ PetQuantity ReadQuantity(DicomFile& file, const Med_ImageHeader& header, float& 
     if (units != "CNTS" || FieldText(header.manufacturer) != kPrivateScaleManufacturer) {
         return PetQuantity::Unknown;
     }
-    if (const float suv = file.Number(dicom::PrivateSuvScale); suv > 0) {
+    if (const float suv = DecimalNumber(file, dicom::PrivateSuvScale); suv > 0) {
         scale = suv;
         return PetQuantity::BodyWeightSuv;
     }
-    if (const float activity = file.Number(dicom::PrivateActivityScale); activity > 0) {
+    if (const float activity = DecimalNumber(file, dicom::PrivateActivityScale); activity > 0) {
         scale = activity;
         return PetQuantity::BqPerMl;
     }
     return PetQuantity::Unknown;
 }
 
+/// A frame's duration, or its time after the reference, that is longer than the calendar of DICOM dates is
+/// no time and counts as absent, so that every instant it gives is a day that a date can write.
+constexpr double kLongestSeconds = 10'000 * 365.25 * kSecondsPerDay;
+
+/// A decimal string of milliseconds in seconds, when it is one and lies between 0 and `kLongestSeconds`.
 std::optional<double> Seconds(DicomFile& file, DicomTag milliseconds) {
-    const auto value = ParseDouble(file.Text(milliseconds));
-    return value && *value >= 0 ? std::optional(*value / 1000) : std::nullopt;
+    const auto value = ParseDecimalString(file.Text(milliseconds));
+    if (!value || *value < 0 || *value / 1000 > kLongestSeconds) return std::nullopt;
+    return *value / 1000;
 }
 
-/// From the start of a frame of `duration` to the moment of its average activity (DICOM PS3.3 C.8.9.4.1.5).
+/// From the start of a frame of `duration` to the moment of its average activity (DICOM PS3.3 C.8.9.4.1.5):
+/// at its start when the tracer decays too fast to tell.
 double MeanActivityTime(double duration, double halfLife) {
     const double decay = std::numbers::ln2 / halfLife;
     const double x = decay * duration;
-    return x > 0 ? std::log(x / -std::expm1(-x)) / decay : 0;
+    const double mean = x > 0 ? std::log(x / -std::expm1(-x)) / decay : 0;
+    return std::isfinite(mean) ? mean : 0;
 }
 
 /// The instant to which the series' samples are, or are to be, corrected for decay.
@@ -146,10 +162,45 @@ Injection InjectionOf(const PetFacts& first, std::string_view fileTime, std::opt
     return injection;
 }
 
+std::span<float> Samples(MED_STRUCT_IMAGE& slice) {
+    return {static_cast<float*>(slice.pixel), SampleCount(slice.header)};
+}
+
 void Scale(MED_STRUCT_IMAGE& slice, double factor) {
-    float* const samples = static_cast<float*>(slice.pixel);
-    std::ranges::transform(samples, samples + SampleCount(slice.header), samples,
+    std::ranges::transform(Samples(slice), Samples(slice).begin(),
                            [=](float value) { return static_cast<float>(value * factor); });
+}
+
+/// The factor that corrects `samples` for the decay over `seconds`, when every sample stays a finite float
+/// and none that was not 0 becomes 0; nothing otherwise.
+std::optional<double> DecayFactor(std::span<const float> samples, double seconds, double halfLife) {
+    const double factor = std::exp2(seconds / halfLife);
+    if (!std::isfinite(factor)) return std::nullopt;
+    float largest = 0, smallest = std::numeric_limits<float>::infinity();  // of the magnitudes, and not 0
+    for (const float sample : samples) {
+        largest = std::max(largest, std::abs(sample));
+        if (sample != 0) smallest = std::min(smallest, std::abs(sample));
+    }
+    if (largest * factor > std::numeric_limits<float>::max()) return std::nullopt;
+    if (std::isfinite(smallest) && static_cast<float>(smallest * factor) == 0) return std::nullopt;
+    return factor;
+}
+
+/// Corrects each slice of a series without decay correction from when its samples occurred to `reference`.
+/// False, and no sample changed, when a slice cannot be: then they refer to no one time.
+bool CorrectDecay(std::span<MED_STRUCT_IMAGE> slices, std::span<const PetFacts* const> facts,
+                  Instant reference, double halfLife) {
+    std::vector<std::optional<double>> factors(slices.size());
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+        const auto samples = SamplesInstant(*facts[k], reference);
+        if (!samples) continue;  // kept as stored
+        factors[k] = DecayFactor(Samples(slices[k]), *samples - reference, halfLife);
+        if (!factors[k]) return false;
+    }
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+        if (factors[k]) Scale(slices[k], *factors[k]);
+    }
+    return true;
 }
 
 void SetTag(Med_ImageHeader& header, MED_TAG entry, std::string_view text) {
@@ -176,7 +227,7 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
     PetFacts facts;
     facts.quantity = ReadQuantity(file, header, facts.scale);
     facts.decayCorrection = Trimmed(file.Text(dicom::DecayCorrection));
-    facts.halfLife = std::max(0.0, ParseDouble(file.Text(dicom::RadionuclideHalfLife)).value_or(0));
+    facts.halfLife = std::max(0.0, ParseDecimalString(file.Text(dicom::RadionuclideHalfLife)).value_or(0));
 
     const std::string seriesDate = file.Text(dicom::SeriesDate);
     const std::string acquisitionDate = file.Text(dicom::AcquisitionDate);
@@ -203,14 +254,12 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
     if (slices.empty() || facts.size() != slices.size() || !series.isFloat) return;
     const PetFacts& first = *facts.front();
 
-    // Every slice is activity at the reference time, or was corrected to it by the scanner.
+    // Every slice is activity at the reference time, or was corrected to it by the scanner. Samples that
+    // cannot be corrected keep the file's own times, and their meaning is unknown.
     const auto reference = first.decayCorrection == "ADMIN" ? std::nullopt : ReferenceInstant(facts);
+    bool isCorrected = true;
     if (first.decayCorrection == "NONE" && reference && first.halfLife > 0) {
-        for (std::size_t k = 0; k < slices.size(); ++k) {
-            if (const auto samples = SamplesInstant(*facts[k], *reference)) {
-                Scale(slices[k], std::exp2((*samples - *reference) / first.halfLife));
-            }
-        }
+        isCorrected = CorrectDecay(slices, facts, *reference, first.halfLife);
     }
 
     // The injection's date, so that the dose decays over the whole uptake period.
@@ -218,11 +267,12 @@ void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> 
         first, TagText(slices.front().header, MED_TAG_RadiopharmaceuticalStartTime),
         reference && IsDated(*reference) ? std::optional(ScanEnd(facts, *reference)) : std::nullopt);
 
-    const PetQuantity quantity = SeriesQuantity(facts);
+    const PetQuantity quantity = isCorrected ? SeriesQuantity(facts) : PetQuantity::Unknown;
+    const auto referredTo = isCorrected ? reference : std::nullopt;
     for (MED_STRUCT_IMAGE& slice : slices) {
         Med_ImageHeader& header = slice.header;
-        if (reference && reference != first.series) SetReference(header, *reference);
-        if (reference && first.decayCorrection == "NONE") SetTag(header, MED_TAG_DecayCorrection, "START");
+        if (referredTo && referredTo != first.series) SetReference(header, *referredTo);
+        if (referredTo && first.decayCorrection == "NONE") SetTag(header, MED_TAG_DecayCorrection, "START");
         if (injection.isFromDateTime) SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, injection.time);
         SetInjectionDate(header, injection.date);
         header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV

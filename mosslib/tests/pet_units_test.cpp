@@ -296,6 +296,11 @@ TEST(PetUnits, SamplesOfUnknownMeaningAreNeverConverted) {
          [](Phantom& pet) { pet.tags.Set(tags::Units, "GML").Set(tags::SUVType, "IBW"); }},
         {"other units", [](Phantom& pet) { pet.tags.Set(tags::Units, "PROPCNTS"); }},
         {"no units", [](Phantom& pet) { pet.tags.Erase(tags::Units); }},
+        {"counts whose factors are no numbers",
+         [](Phantom& pet) {
+             pet = Philips(pet);
+             pet.tags.Set(kSuvScale, "1,5").Set(kActivityScale, "0.5x");
+         }},
         {"counts of another maker",
          [](Phantom& pet) { pet.tags.Set(tags::Units, "CNTS").Set(kSuvScale, 2); }},
         {"a lean mass without height",

@@ -28,6 +28,41 @@ inline std::optional<double> ParseDouble(std::string_view text) {
     return TakeNumber<double>(text);
 }
 
+/// Whether `text` is one value of a DICOM decimal string (DS, PS3.5 6.2): a fixed or floating point number
+/// such as "70", "-.5" or "3.6808E+08", with any spaces before and after it and nothing else. "1,5", "70kg",
+/// "1e", "NaN" and "2.5\3" are not. Its length is not limited: scanners write longer values than the 16
+/// characters that the standard allows.
+constexpr bool IsDecimalString(std::string_view text) {
+    const auto takeDigits = [&](std::string_view& rest) {
+        const std::size_t count = std::min(rest.find_first_not_of("0123456789"), rest.size());
+        rest.remove_prefix(count);
+        return count;
+    };
+    const auto takeSign = [](std::string_view& rest) {
+        if (rest.starts_with('+') || rest.starts_with('-')) rest.remove_prefix(1);
+    };
+    std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    rest = rest.substr(0, rest.find_last_not_of(' ') + 1);
+    takeSign(rest);
+    std::size_t digits = takeDigits(rest);
+    if (rest.starts_with('.')) {
+        rest.remove_prefix(1);
+        digits += takeDigits(rest);
+    }
+    if (digits == 0) return false;
+    if (rest.starts_with('E') || rest.starts_with('e')) {
+        rest.remove_prefix(1);
+        takeSign(rest);
+        if (takeDigits(rest) == 0) return false;
+    }
+    return rest.empty();
+}
+
+/// The number of a decimal string (`IsDecimalString`); nothing for any other text, or when it is not finite.
+inline std::optional<double> ParseDecimalString(std::string_view text) {
+    return IsDecimalString(text) ? ParseDouble(text) : std::nullopt;
+}
+
 /// The decimal integer at the start of `text` ("045Y" gives 45, "2.9" gives 2).
 inline std::optional<int> ParseInt(std::string_view text) {
     return TakeNumber<int>(text);

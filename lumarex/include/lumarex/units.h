@@ -51,7 +51,10 @@ KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, dou
 /// weight and the dose, and, unless Decay Correction is "ADMIN", what decays the dose to the time the samples
 /// refer to: a half life above 0, and an injection time and a reference time that are valid DICOM times and
 /// dates (docs/loading.md). The lean-weight and surface SUVs also need the height (and lean weight sex "M" or
-/// "F"). CT, MR and NM have their stored values only.
+/// "F"). The dose, the half life, the height and the weight count only where the tag table's text is a DICOM
+/// decimal string, such as "70" or "3.6808E+08"; "70kg" or "1,5" is none. A table without a text for the
+/// weight has that of `patientWeight`. Samples that the loader could not correct for decay are of unknown
+/// meaning. CT, MR and NM have their stored values only.
 KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
 KIT_END_C
