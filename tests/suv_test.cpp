@@ -10,7 +10,6 @@
 namespace {
 
 using namespace support;
-using Suv = ViewTest;
 
 // The reference object: 20 slices in Bq/ml, corrected for decay to the scan's start; 70 kg and 368.08 MBq of
 // F-18 (half life 6586.2 s) injected at 10:00:00 on 2025-01-01; the series and its acquisition at 11:00:00.
@@ -60,12 +59,41 @@ Change Erasing(std::initializer_list<Tag> injectionTags) {
     };
 }
 
+Change Removing(std::initializer_list<Tag> fileTags) {
+    return [tags = std::vector(fileTags)](DataSet& file) {
+        for (const Tag tag : tags) file.Erase(tag);
+    };
+}
+
+Change All(std::initializer_list<Change> changes) {
+    return [all = std::vector(changes)](DataSet& file) {
+        for (const Change& change : all) change(file);
+    };
+}
+
 Change Both(Change first, Change second) {
     return [=](DataSet& file) {
         first(file);
         second(file);
     };
 }
+
+/// What a view makes of a series: the units it takes, as their numbers ("012345" for all of them), and the
+/// value of the largest sample in `unit`, or none.
+struct Reading {
+    const char* units;
+    double value = NAN;
+    KVE_PixelWWWLUnit unit = KVEPixelUnitSUVbw;
+};
+
+class Suv : public ViewTest {
+protected:
+    /// Loads the object and expects what a view reads of it: the units, the unit it opens in
+    /// (SUV by body weight, else kBq/ml, else the stored values) and the value, within 1e-4, and as `shown`
+    /// rounded.
+    const MED_STRUCT_SERIES* ExpectReading(const std::string& name, Phantom pet, const Reading& reading,
+                                           double shown = NAN);
+};
 
 TEST_F(Suv, AViewReadsAnSuvOnlyWhereTheHeaderSaysWhenTheDoseWasInjected) {
     const double afterAnHour = BodyWeightSuv(kLargest, kHour);
@@ -167,6 +195,7 @@ std::span<const float> Samples(const MED_STRUCT_SERIES* series) {
 }
 
 const Tag kFrameReferenceTime{0x0054, 0x1300, "DS"};
+const Tag kContentDate{0x0008, 0x0023, "DA"};
 const Tag kActualFrameDuration{0x0018, 0x1242, "IS"};
 const Tag kGeCreator{0x0009, 0x0010, "LO"};
 const Tag kGeScanStart{0x0009, 0x100D, "DT"};
@@ -215,10 +244,12 @@ TEST_F(Suv, ANumberThatIsNoDecimalStringIsAbsentAndEverySampleStaysFinite) {
          Both(noDecay,
               Both(Setting(kFrameReferenceTime, "300000"), Setting(tags::RadionuclideHalfLife, "1", true))),
          "0", kNoSuv},
-        // A scan start 20 days after the acquisition would take every sample to 0.
-        {"samples 20 days before the reference",
-         Both(Both(noDecay, Setting(tags::SeriesDate, "20250121")),
-              Both(Setting(kGeCreator, "GEMS_PETD_01"), Setting(kGeScanStart, "20250121110000"))),
+        // The vendor's scan start of a later reconstruction, 5 minutes after a frame in which a tracer of 1 s
+        // decays: a correction to it would take every sample to 0.
+        {"samples 5 minutes before the reference",
+         All({noDecay, Setting(tags::SeriesTime, "120000"), Setting(kGeCreator, "GEMS_PETD_01"),
+              Setting(kGeScanStart, "20250101110500"), Setting(kActualFrameDuration, "300000"),
+              Setting(tags::RadionuclideHalfLife, "1", true)}),
          "0", kNoSuv},
         // A dose decayed to 5e-270 Bq would take the largest float past the largest double in SUV.
         {"a half life of 3.9 s", Setting(tags::RadionuclideHalfLife, "3.9", true), "012", kNoSuv},
@@ -264,6 +295,264 @@ TEST_F(Suv, ANumberThatIsNoDecimalStringIsAbsentAndEverySampleStaysFinite) {
         KV_ConvertPETDoseRangeByUnit(view, KVEPixelUnitBase, 0, kLargest, KVEPixelUnitSUVbw, low, high);
         EXPECT_NEAR(high, 4.00, 0.01) << name;
         EXPECT_NEAR(high, suv, 1e-4) << name;
+    }
+}
+
+const MED_STRUCT_SERIES* Suv::ExpectReading(const std::string& name, Phantom pet, const Reading& reading,
+                                            double shown) {
+    MED_STRUCT_SERIES* series = Load(pet);
+    if (series->count != 20) {
+        ADD_FAILURE() << name << ": " << series->count << " slices";
+        return series;
+    }
+    EXPECT_EQ(AcceptedUnits(series), reading.units) << name;
+
+    const View view = Open();
+    KV_SetSeries(view, series);
+    KVE_PixelWWWLUnit opened = KVE_PixelWWWLUnit(-1);
+    KV_GetPixelUnit(view, opened);
+    const std::string_view units = reading.units;
+    EXPECT_EQ(opened, units.find('3') != units.npos   ? KVEPixelUnitSUVbw
+                      : units.find('1') != units.npos ? KVEPixelUnitKBqcc
+                                                      : KVEPixelUnitBase)
+        << name;
+    if (std::isnan(reading.value)) return series;
+    const float largest = std::ranges::max(Samples(series));
+    double low = 0, high = 0;
+    KV_ConvertPETDoseRangeByUnit(view, KVEPixelUnitBase, 0, largest, reading.unit, low, high);
+    EXPECT_NEAR(high, reading.value, 1e-4) << name;
+    if (!std::isnan(shown)) {
+        EXPECT_NEAR(high, shown, 0.01) << name;
+    }
+    return series;
+}
+
+/// The reference object as the scanner wrote it: one frame of 300 s from 11:00:00, whose samples refer to
+/// 150 s after its start.
+Phantom Scanned() {
+    Phantom pet = ReferenceObject(kLargest);
+    pet.tags.Set(kFrameReferenceTime, "150000").Set(kActualFrameDuration, "300000");
+    return pet;
+}
+
+/// The mean life of F-18's activity within a frame of 300 s after its start (PS3.3 C.8.9.4.1.5).
+const double kMeanOfFrame = [] {
+    const double decay = std::log(2) / kHalfLife;
+    return std::log(decay * 300 / (1 - std::exp(-decay * 300))) / decay;  // 149.6 s
+}();
+
+/// Study, Series, Acquisition and Content Date, and Radiopharmaceutical Start DateTime, all removed.
+const Change kNoDates =
+    All({Removing({tags::StudyDate, tags::SeriesDate, tags::AcquisitionDate, kContentDate}),
+         Erasing({tags::RadiopharmaceuticalStartDateTime})});
+
+Change DatedAll(std::string_view date) {
+    return All({Setting(tags::StudyDate, date), Setting(tags::SeriesDate, date),
+                Setting(tags::AcquisitionDate, date)});
+}
+
+TEST_F(Suv, TheDoseDecaysToTheReferenceThatTheLoaderStatesWhateverTheDates) {
+    const auto suv = [](double sinceInjection, double halfLife = kHalfLife) {
+        return kLargest * kGrams / (kDose * std::exp2(-sinceInjection / halfLife));
+    };
+    const Change startTimeAlone = Erasing({tags::RadiopharmaceuticalStartDateTime});
+    const struct {
+        const char* name;
+        Change change;
+        double suv, shown;
+        bool isOfTwoBeds = false;  ///< Slices 10 to 19 acquired at 00:02:10.
+    } cases[] = {
+        // An injection 10 s after the scan began, as in a dynamic scan, on any date or none.
+        {"dates of 1900",
+         All({DatedAll("19000101"), startTimeAlone,
+              Setting(tags::RadiopharmaceuticalStartTime, "110010", true)}),
+         suv(-10), 2.7357},
+        {"dates of 2025", All({startTimeAlone, Setting(tags::RadiopharmaceuticalStartTime, "110010", true)}),
+         suv(-10), 2.7357},
+        {"no dates", All({kNoDates, Setting(tags::RadiopharmaceuticalStartTime, "110008", true)}), suv(-8),
+         2.7362},
+        {"no dates, O-15",
+         All({kNoDates, Setting(tags::RadiopharmaceuticalStartTime, "110005", true),
+              Setting(tags::RadionuclideHalfLife, "122.24", true)}),
+         suv(-5, 122.24), 2.662},
+        // A reconstruction after midnight: the reference is worked out from the frame that began at 23:41.
+        {"no dates, a series time after midnight",
+         All({kNoDates, Setting(tags::AcquisitionTime, "234100"), Setting(tags::SeriesTime, "020427"),
+              Setting(tags::RadiopharmaceuticalStartTime, "224000", true)}),
+         suv(3660 - 150 + kMeanOfFrame), 4.025},
+        {"a series time after the frame",
+         All({Setting(tags::SeriesTime, "120000"), Setting(kFrameReferenceTime, "0")}),
+         suv(3600 + kMeanOfFrame), 4.0635},
+        // Two beds across midnight on one anonymised day, an hour after the injection.
+        {"two beds across midnight",
+         All({DatedAll("20000101"), Setting(tags::SeriesTime, "235710"),
+              Setting(tags::RadiopharmaceuticalStartDateTime, "20000101225710", true),
+              Setting(tags::RadiopharmaceuticalStartTime, "225710", true)}),
+         suv(3600), 4.00, true},
+        {"real dates across midnight",
+         All({Setting(tags::SeriesTime, "235000"), Setting(tags::AcquisitionDate, "20250102"),
+              Setting(tags::AcquisitionTime, "001000"),
+              Setting(tags::RadiopharmaceuticalStartDateTime, "20250101225000", true),
+              Setting(tags::RadiopharmaceuticalStartTime, "225000", true)}),
+         suv(3600), 4.00},
+    };
+    for (const auto& [name, change, value, shown, isOfTwoBeds] : cases) {
+        Phantom pet = Scanned();
+        pet.edit = [&](DataSet& file, int k) {
+            change(file);
+            if (isOfTwoBeds && k >= 10) file.Set(tags::AcquisitionTime, "000210");
+        };
+        ExpectReading(name, pet, {"012345", value}, shown);
+    }
+}
+
+/// `head`, then zeros, then `tail`: `length` characters in all.
+std::string Padded(std::string_view head, std::size_t length, std::string_view tail) {
+    return std::string(head) + std::string(length - head.size() - tail.size(), '0') + std::string(tail);
+}
+
+const double kAfterAnHour = BodyWeightSuv(kLargest, kHour);
+/// Samples of a frame that refer to 150 s after the reference, corrected to it.
+const double kAfterTheFrame = BodyWeightSuv(kLargest, kHour + 150);
+
+TEST_F(Suv, EveryNumberAndTimeIsReadFromTheFilesWholeValue) {
+    // Body-surface SUV = C x A / D decayed, with Du Bois's surface A of 70 kg and 175 cm in cm².
+    const double surface = 1e4 * 0.007184 * std::pow(70, 0.425) * std::pow(175, 0.725);
+    const double surfaceSuv = kLargest * surface / (kDose * std::exp2(-kHour / kHalfLife));
+    const struct {
+        const char* name;
+        Change change;
+        Reading reading;
+        double shown = NAN;
+    } cases[] = {
+        // Longer than the 72 bytes that the tag table keeps.
+        {"a dose of 73 characters",
+         Setting(tags::RadionuclideTotalDose, Padded("3.6808", 73, "E+08"), true),
+         {"012345", kAfterAnHour},
+         4.00},
+        {"a dose of 76 characters",
+         Setting(tags::RadionuclideTotalDose, Padded("3.6808", 76, "E+08"), true),
+         {"012345", kAfterAnHour},
+         4.00},
+        {"a dose of 120 characters",
+         Setting(tags::RadionuclideTotalDose, Padded("3.6808", 120, "E+08"), true),
+         {"012345", kAfterAnHour},
+         4.00},
+        {"a half life of 76 characters",
+         Setting(tags::RadionuclideHalfLife, Padded("6.5862", 76, "E+03"), true),
+         {"012345", kAfterAnHour},
+         4.00},
+        {"a half life of 200 characters",
+         Setting(tags::RadionuclideHalfLife, Padded("6.5862", 200, "E+03"), true),
+         {"012345", kAfterAnHour},
+         4.00},
+        {"a height of 76 characters",
+         Setting(tags::PatientSize, Padded("17.5", 76, "E-01")),
+         {"012345", surfaceSuv, KVEPixelUnitSUVbsa},
+         1.06},
+        {"a zero-padded half life of 106 characters, not corrected for decay",
+         Both(Setting(tags::DecayCorrection, "NONE"),
+              Setting(tags::RadionuclideHalfLife, Padded("", 106, "6586.2"), true)),
+         {"012345", kAfterTheFrame}},
+        // What the first 72 bytes of a text say does not count when the rest makes it no number or time.
+        {"a dose of 80 characters in Bq",
+         Setting(tags::RadionuclideTotalDose, Padded("368080000.", 80, "Bq"), true),
+         {"012"}},
+        {"a half life of 80 characters in s",
+         Setting(tags::RadionuclideHalfLife, Padded("6586.2", 80, "s"), true),
+         {"012"}},
+        {"a start time of 77 characters",
+         Both(Erasing({tags::RadiopharmaceuticalStartDateTime}),
+              Setting(tags::RadiopharmaceuticalStartTime, "100000" + std::string(70, ' ') + "x", true)),
+         {"012"}},
+    };
+    for (const auto& [name, change, reading, shown] : cases) {
+        Phantom pet = Scanned();
+        pet.edit = [&](DataSet& file, int) { change(file); };
+        ExpectReading(name, pet, reading, shown);
+    }
+}
+
+TEST_F(Suv, ANulInsideAValueMakesItNoNumberAndNulsAfterItArePadding) {
+    using namespace std::string_view_literals;
+    const struct {
+        const char* name;
+        Change change;
+        Reading reading;
+    } cases[] = {
+        {"a weight of 70, NUL, kg", Setting(tags::PatientWeight, "70\0kg"sv), {"012"}},
+        {"a dose of 3, NUL, 68080000", Setting(tags::RadionuclideTotalDose, "3\0 68080000"sv, true), {"012"}},
+        {"a start time of 10, NUL, 0000",
+         Both(Erasing({tags::RadiopharmaceuticalStartDateTime}), Setting(tags::RadiopharmaceuticalStartTime,
+                                                                         "10\0"
+                                                                         "0000"sv,
+                                                                         true)),
+         {"012"}},
+        {"a weight padded with a NUL", Setting(tags::PatientWeight, "70\0"sv), {"012345", kAfterAnHour}},
+        {"a half life padded with a NUL",
+         Setting(tags::RadionuclideHalfLife, "6586.2\0"sv, true),
+         {"012345", kAfterAnHour}},
+        {"a dose padded with two NULs",
+         Setting(tags::RadionuclideTotalDose, "368080000\0\0"sv, true),
+         {"012345", kAfterAnHour}},
+    };
+    for (const auto& [name, change, reading] : cases) {
+        Phantom pet = Scanned();
+        pet.edit = [&](DataSet& file, int) { change(file); };
+        ExpectReading(name, pet, reading);
+    }
+}
+
+TEST_F(Suv, AHeaderSaysStartOnlyWhenTheLoaderCorrectedTheDecay) {
+    const Change noDecay = Setting(tags::DecayCorrection, "NONE");
+    const Change noHalfLife = Erasing({tags::RadionuclideHalfLife});
+    const struct {
+        const char* name;
+        Change change;
+        Reading reading;
+        const char* correction;  ///< that the header then says
+        bool isOfTwoBeds = false;
+    } cases[] = {
+        // One bed: the samples are the activity at one moment, which no half life takes to the injection.
+        {"one bed, no half life",
+         Both(noDecay, noHalfLife),
+         {"012", kLargest / 1000, KVEPixelUnitKBqcc},
+         "NONE"},
+        {"one bed, a half life of 0",
+         Both(noDecay, Setting(tags::RadionuclideHalfLife, "0", true)),
+         {"012", kLargest / 1000, KVEPixelUnitKBqcc},
+         "NONE"},
+        {"one bed, a negative half life",
+         Both(noDecay, Setting(tags::RadionuclideHalfLife, "-6586.2", true)),
+         {"012", kLargest / 1000, KVEPixelUnitKBqcc},
+         "NONE"},
+        {"one bed, a half life in s",
+         Both(noDecay, Setting(tags::RadionuclideHalfLife, "6586.2s", true)),
+         {"012", kLargest / 1000, KVEPixelUnitKBqcc},
+         "NONE"},
+        // Two beds, 5 minutes apart: without a correction their samples have no one meaning.
+        {"two beds, no half life", Both(noDecay, noHalfLife), {"0"}, "NONE", true},
+        {"two beds, a half life in s",
+         Both(noDecay, Setting(tags::RadionuclideHalfLife, "6586.2s", true)),
+         {"0"},
+         "NONE",
+         true},
+        // Corrected to the series' time, 11:00:00, from 11:05:00 and 11:10:00.
+        {"one bed, corrected", noDecay, {"012345", kAfterTheFrame}, "START"},
+        {"two beds, corrected", noDecay, {"012345", BodyWeightSuv(kLargest, kHour + 600)}, "START", true},
+        {"corrected by the scanner", [](DataSet&) {}, {"012345", kAfterAnHour}, "START"},
+    };
+    for (const auto& [name, change, reading, correction, isOfTwoBeds] : cases) {
+        Phantom pet = Scanned();
+        pet.edit = [&](DataSet& file, int k) {
+            change(file);
+            if (!isOfTwoBeds) return;
+            file.Set(tags::AcquisitionTime, k < 10 ? "110000" : "110500")
+                .Set(kFrameReferenceTime, k < 10 ? "300000" : "600000");
+        };
+        const MED_STRUCT_SERIES* series = ExpectReading(name, pet, reading);
+        EXPECT_STREQ(series->images[0].header.tags.entries[MED_TAG_DecayCorrection].value, correction)
+            << name;
     }
 }
 

@@ -49,23 +49,26 @@ std::optional<Moment> TableMoment(const Med_ImageHeader& header, MED_TAG time, M
     return Moment{*seconds, day ? day : DaysOfDate(TagText(header, otherDate))};
 }
 
-/// The time to which the scanner corrected the samples for decay.
+/// The time to which the samples were corrected for decay. The loader, which keeps the injection's day,
+/// states it in Series Date and Time. In a table that a host fills, a Series Time later than the acquisition
+/// is that of a later reconstruction, and samples without decay correction refer to their acquisition.
 std::optional<Moment> ReferenceTime(const Med_ImageHeader& header) {
     const auto acquisition =
         TableMoment(header, MED_TAG_AcquisitionTime, MED_TAG_AcquisitionDate, MED_TAG_SeriesDate);
     const auto series = TableMoment(header, MED_TAG_SeriesTime, MED_TAG_SeriesDate, MED_TAG_AcquisitionDate);
     if (Trimmed(TagText(header, MED_TAG_DecayCorrection)) == "NONE" || !series) return acquisition;
-    // A series that is younger than its acquisition was reconstructed afterwards: its time means nothing.
+    if (InjectionDay(header)) return series;
     return acquisition && Elapsed(series->seconds, acquisition->seconds) < 0 ? acquisition : series;
 }
 
-/// Seconds from the injection to the reference time: the whole difference when both are dated. A time of day
-/// alone is an injection on the reference's day, or on the day before when it is later in the day: an
+/// Seconds from the injection to the reference time: the whole difference when the injection's day is kept,
+/// from the reference's day or, in an undated scan, from day 0, from which the loader counts it then. A time
+/// of day alone is an injection on the reference's day, or on the day before when it is later in the day: an
 /// injection never follows its scan. The loader dates a PET file's injection itself, one during the scan too,
 /// so this rule is for tables that a host fills.
 double Uptake(const Moment& injection, const Moment& reference) {
     const double seconds = reference.seconds - injection.seconds;
-    if (injection.day && reference.day) return (*reference.day - *injection.day) * kSecondsPerDay + seconds;
+    if (injection.day) return (reference.day.value_or(0) - *injection.day) * kSecondsPerDay + seconds;
     return seconds < 0 ? seconds + kSecondsPerDay : seconds;
 }
 

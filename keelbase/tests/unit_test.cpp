@@ -93,6 +93,22 @@ TEST_F(Units, AnInjectionDateBesideItsTimeCountsTheWholeUptake) {
     const double twoDaysBefore = 5000 * 70'000 / (370e6 * std::exp2(-(2 * 86'400 + 3600) / 6586.2));
     EXPECT_NEAR(In(KVEPixelUnitSUVbw) / twoDaysBefore, 1, 1e-6);
 
+    // With the injection's day kept, Series Date and Time are the reference that the loader worked out,
+    // later than the acquisition too: here the moment of average activity in a frame from 11:00.
+    Set(MED_TAG_SeriesTime, "110229.6");
+    Set(MED_TAG_AcquisitionTime, "110000");
+    SetInjectionDate(header, "20240615");
+    EXPECT_NEAR(In(KVEPixelUnitSUVbw), 5000 * 70'000 / (370e6 * std::exp2(-(3600 + 149.6) / 6586.2)), 1e-6);
+    // An undated scan's injection day counts from the reference's day, 1970-01-01: 10 s after it.
+    Set(MED_TAG_SeriesDate, "");
+    Set(MED_TAG_AcquisitionDate, "");
+    Set(MED_TAG_SeriesTime, "110000");
+    Set(MED_TAG_RadiopharmaceuticalStartTime, "110010");
+    SetInjectionDate(header, "19700101");
+    EXPECT_NEAR(In(KVEPixelUnitSUVbw), 5000 * 70'000 / (370e6 * std::exp2(10 / 6586.2)), 1e-6);
+    Set(MED_TAG_SeriesDate, "20240615");
+    Set(MED_TAG_AcquisitionDate, "20240615");
+
     // Writing the time anew drops the date.
     Set(MED_TAG_RadiopharmaceuticalStartTime, "100000");
     EXPECT_EQ(InjectionDay(header), std::nullopt);

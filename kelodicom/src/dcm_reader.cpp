@@ -75,9 +75,12 @@ std::optional<std::string> PrintableBytes(DcmElement& element) {
     return isPrintable && !text.empty() ? std::optional(text) : std::nullopt;
 }
 
-std::optional<std::string> TextOf(DcmElement& element) {
-    if (char* text = nullptr; element.getString(text).good() && text) return text;
-    if (auto text = PrintableBytes(element)) return text;
+/// The element's text: a string's up to its first NUL, unless `isWhole`.
+std::optional<std::string> TextOf(DcmElement& element, bool isWhole) {
+    char* text = nullptr;
+    if (Uint32 length = 0; isWhole && element.getString(text, length).good() && text) return {{text, length}};
+    if (element.getString(text).good() && text) return text;
+    if (auto bytes = PrintableBytes(element)) return bytes;
     if (Uint16 number; element.getUint16(number).good()) return std::to_string(number);
     if (Sint16 number; element.getSint16(number).good()) return std::to_string(number);
     if (Uint32 number; element.getUint32(number).good()) return std::to_string(number);
@@ -129,12 +132,12 @@ bool dcmReader::setFile(const char* path) {
     return m_pixels.samples != nullptr;
 }
 
-bool dcmReader::readDicomTagString(uint16_t group, uint16_t element, std::string& value) {
+bool dcmReader::readDicomTagString(uint16_t group, uint16_t element, std::string& value, bool isWhole) {
     if (!m_file) return false;
     for (const bool insideSequences : {false, true}) {
         DcmElement* found = nullptr;
         if (m_file->getDataset()->findAndGetElement({group, element}, found, insideSequences).bad()) continue;
-        const auto text = TextOf(*found);
+        const auto text = TextOf(*found, isWhole);
         if (text) value = *text;
         return text.has_value();
     }
@@ -145,6 +148,15 @@ const char* dcmReader::readDicomTagString(uint16_t group, uint16_t element) {
     thread_local std::string text;
     if (!readDicomTagString(group, element, text)) text.clear();
     return text.c_str();
+}
+
+std::string dcmReader::readDicomTagValue(uint16_t group, uint16_t element) {
+    std::string text;
+    if (!readDicomTagString(group, element, text, true)) return {};
+    const std::size_t padding = text.find('\0');
+    if (padding != text.npos && text.find_first_not_of(std::string_view(" \0", 2), padding) == text.npos)
+        text.erase(padding);
+    return text;
 }
 
 int dcmReader::readNumber(const DcmTagKey& tag) {

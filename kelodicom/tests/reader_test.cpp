@@ -95,6 +95,32 @@ TEST_F(Reader, GivesElementsAsText) {
     for (const auto& [tag, text] : expected) EXPECT_EQ(Text(tag), text) << std::hex << tag.element;
 }
 
+TEST_F(Reader, GivesAWholeValuePastANulThatDoesNotPadIt) {
+    using namespace std::string_literals;
+    DataSet file = SmallImage();
+    const auto own = [](uint16_t element) { return Tag{0x0009, element, "LO"}; };
+    const std::pair<std::string, std::string> cases[] = {
+        {"70\0kg"s, "70\0kg"s},          // a NUL inside the value
+        {"3\0 6808\0"s, "3\0 6808\0"s},  // a NUL, and text after it
+        {"70\0\0"s, "70"},               // NULs that pad it
+        {"70\0 \0 "s, "70"},             // NULs and spaces
+        {std::string(100, '7'), std::string(100, '7')},
+        {"", ""},
+    };
+    for (uint16_t k = 0; k < std::size(cases); ++k) file.Set(own(0x1001 + k), cases[k].first);
+    file.Item(tags::IconImageSequence).Set(own(0x1010), "1\0x"s);
+    ASSERT_TRUE(Open(file.ToFile()));
+
+    for (uint16_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(reader.readDicomTagValue(0x0009, 0x1001 + k), cases[k].second) << k;
+        // The text as the tag table keeps it still ends at the first NUL.
+        EXPECT_EQ(Text(own(0x1001 + k)), cases[k].second.substr(0, cases[k].second.find('\0'))) << k;
+    }
+    EXPECT_EQ(reader.readDicomTagValue(0x0009, 0x1010), "1\0x"s);
+    EXPECT_EQ(reader.readDicomTagValue(0x0009, 0x1020), "");
+    EXPECT_EQ(reader.readDicomTagValue(tags::Rows.group, tags::Rows.element), "2");
+}
+
 TEST_F(Reader, KeepsOrDropsItsFileAsALoadFails) {
     EXPECT_EQ(Text(tags::Modality), "");
     ASSERT_TRUE(Open(SmallImage().ToFile()));

@@ -29,8 +29,11 @@ constexpr DicomTag PatientID{0x0010, 0x0020};
 constexpr DicomTag PatientBirthDate{0x0010, 0x0030};
 constexpr DicomTag PatientSex{0x0010, 0x0040};
 constexpr DicomTag PatientAge{0x0010, 0x1010};
+constexpr DicomTag PatientSize{0x0010, 0x1020};
 constexpr DicomTag PatientWeight{0x0010, 0x1030};
 constexpr DicomTag SpacingBetweenSlices{0x0018, 0x0088};
+constexpr DicomTag RadiopharmaceuticalStartTime{0x0018, 0x1072};
+constexpr DicomTag RadionuclideTotalDose{0x0018, 0x1074};
 constexpr DicomTag RadionuclideHalfLife{0x0018, 0x1075};
 constexpr DicomTag ActualFrameDuration{0x0018, 0x1242};
 constexpr DicomTag RadiopharmaceuticalStartDateTime{0x0018, 0x1078};
@@ -71,7 +74,10 @@ public:
     /// False when the file is not DICOM or has no pixels.
     bool Open(const char* path) { return m_reader.setFile(path); }
 
+    /// The text up to its first NUL, as the tag table keeps it.
     std::string Text(DicomTag tag) { return m_reader.readDicomTagString(tag.group, tag.element); }
+    /// The whole text: a NUL inside it stays, unless only NULs and spaces follow (dcm_reader.h).
+    std::string Value(DicomTag tag) { return m_reader.readDicomTagValue(tag.group, tag.element); }
     int Integer(DicomTag tag, int fallback = 0);
     /// The first value; 0 also when it does not fit a float.
     float Number(DicomTag tag);

@@ -22,23 +22,23 @@ namespace {
 constexpr std::string_view kPrivateScaleManufacturer = "Philips Medical Systems";
 constexpr std::string_view kGePetCreator = "GEMS_PETD_01";
 
+/// An instant in seconds: since 1970 in a dated scan, else since the midnight of an unknown day.
+using Instant = double;
+
 /// The time of day `time` on the day of `date`, else of `otherDate`, else undated. A text that is not a
 /// valid date or time counts as absent.
-std::optional<Instant> ToInstant(std::string_view date, std::string_view otherDate, std::string_view time) {
+std::optional<Moment> ToMoment(std::string_view date, std::string_view otherDate, std::string_view time) {
     const auto seconds = SecondsOfDay(time);
     if (!seconds) return std::nullopt;
     const auto day = DaysOfDate(date);
-    return (day ? *day : DaysOfDate(otherDate).value_or(0)) * kSecondsPerDay + *seconds;
-}
-
-/// Seconds without a date count as undated.
-bool IsDated(Instant instant) {
-    return instant >= kSecondsPerDay;
+    return Moment{*seconds, day ? day : DaysOfDate(otherDate)};
 }
 
 /// The number of a decimal string, as a float; 0 when the text is none (keelbase/number_text.h).
 float DecimalNumber(DicomFile& file, DicomTag tag) {
-    return IsDecimalString(file.Text(tag)) ? file.Number(tag) : 0;
+    const std::string text = file.Value(tag);
+    std::string_view number = text;
+    return IsDecimalString(text) ? TakeNumber<float>(number).value_or(0) : 0;
 }
 
 PetQuantity ReadQuantity(DicomFile& file, const Med_ImageHeader& header, float& scale) {
@@ -68,7 +68,7 @@ constexpr double kLongestSeconds = 10'000 * 365.25 * kSecondsPerDay;
 
 /// A decimal string of milliseconds in seconds, when it is one and lies between 0 and `kLongestSeconds`.
 std::optional<double> Seconds(DicomFile& file, DicomTag milliseconds) {
-    const auto value = ParseDecimalString(file.Text(milliseconds));
+    const auto value = ParseDecimalString(file.Value(milliseconds));
     if (!value || *value < 0 || *value / 1000 > kLongestSeconds) return std::nullopt;
     return *value / 1000;
 }
@@ -82,44 +82,80 @@ double MeanActivityTime(double duration, double halfLife) {
     return std::isfinite(mean) ? mean : 0;
 }
 
-/// The instant to which the series' samples are, or are to be, corrected for decay.
-std::optional<Instant> ReferenceInstant(std::span<const PetFacts* const> facts) {
+/// Days to add to the day of the time of day `from` to date `to`, another time of the same scan: the times
+/// of one scan lie within half a day of each other.
+int DaysBetween(double from, double to) {
+    return to - from < -kSecondsPerDay / 2 ? 1 : to - from >= kSecondsPerDay / 2 ? -1 : 0;
+}
+
+/// The times of one series' scan as instants. They are placed by their time of day, whatever their dates
+/// say, and the date of the time that gives the reference dates them all.
+struct Scan {
+    Instant reference;  ///< To which the samples are, or are to be, corrected for decay.
+    bool isDated = false;
+    std::vector<std::optional<Instant>> acquisitions;  ///< The slices', in their order.
+    Instant end = 0;  ///< Of the latest acquisition's frame, and never before the reference.
+
+    /// The day that the loader counts an undated scan's days from: that of its reference.
+    int ReferenceDay() const { return static_cast<int>(std::floor(reference / kSecondsPerDay)); }
+};
+
+/// The scan of a series: its reference is the Series Date and Time, unless they lie after the earliest
+/// acquisition, as those of a later reconstruction do; then the vendor's scan start, else the earliest
+/// acquisition less its Frame Reference Time plus the moment of average activity in its frame, else that
+/// acquisition. Nothing when the series has no time.
+std::optional<Scan> ScanOf(std::span<const PetFacts* const> facts) {
+    const PetFacts& first = *facts.front();
+    const auto acquired =
+        std::ranges::find_if(facts, [](const PetFacts* slice) { return slice->acquisition.has_value(); });
+    const std::optional<Moment> anchor = first.series              ? first.series
+                                         : acquired != facts.end() ? (*acquired)->acquisition
+                                                                   : first.scanStart;
+    if (!anchor) return std::nullopt;
+    const auto after = [&](const Moment& time) {  // seconds after the anchor
+        return time.seconds + DaysBetween(anchor->seconds, time.seconds) * kSecondsPerDay - anchor->seconds;
+    };
     const PetFacts* earliest = nullptr;
     for (const PetFacts* slice : facts) {
-        if (slice->acquisition && (!earliest || *slice->acquisition < *earliest->acquisition))
+        if (slice->acquisition && (!earliest || after(*slice->acquisition) < after(*earliest->acquisition)))
             earliest = slice;
     }
-    const PetFacts& first = *facts.front();
-    // A series time after the acquisition is that of a later reconstruction, not of the samples.
-    if (first.series && (!earliest || *first.series <= *earliest->acquisition)) return first.series;
-    if (first.scanStart) return first.scanStart;
-    if (!earliest) return std::nullopt;
-    if (earliest->frameReference && earliest->frameDuration && earliest->halfLife > 0) {
+
+    const bool isSeries =
+        first.series && (!earliest || after(*first.series) <= after(*earliest->acquisition));
+    const Moment& source = isSeries          ? *first.series
+                           : first.scanStart ? *first.scanStart
+                                             : *earliest->acquisition;
+    const auto at = [&](const Moment& time) {
+        const int day = source.day.value_or(0) + DaysBetween(source.seconds, time.seconds);
+        return day * kSecondsPerDay + time.seconds;
+    };
+    Scan scan{.reference = at(source), .isDated = source.day.has_value()};
+    if (!isSeries && !first.scanStart && earliest->frameReference && earliest->frameDuration &&
+        earliest->halfLife > 0) {
         const double mean = MeanActivityTime(*earliest->frameDuration, earliest->halfLife);
-        return *earliest->acquisition - (*earliest->frameReference - mean);
+        scan.reference -= *earliest->frameReference - mean;
     }
-    return earliest->acquisition;
+    scan.end = scan.reference;
+    for (const PetFacts* slice : facts) {
+        auto& acquisition = scan.acquisitions.emplace_back();
+        if (!slice->acquisition) continue;
+        acquisition = at(*slice->acquisition);
+        scan.end = std::max(scan.end, *acquisition + slice->frameDuration.value_or(0));
+    }
+    return scan;
 }
 
 /// When the samples of a slice that was not corrected for decay occurred: `reference` plus its Frame
-/// Reference Time, else the moment of average activity in its frame, else the start of its acquisition.
-std::optional<Instant> SamplesInstant(const PetFacts& slice, const Instant& reference) {
+/// Reference Time, else the moment of average activity in its frame, else the start of its `acquisition`.
+std::optional<Instant> SamplesInstant(const PetFacts& slice, std::optional<Instant> acquisition,
+                                      Instant reference) {
     if (slice.frameReference) return reference + *slice.frameReference;
-    if (!slice.acquisition) return std::nullopt;
+    if (!acquisition) return std::nullopt;
     if (slice.frameDuration && slice.halfLife > 0) {
-        return *slice.acquisition + MeanActivityTime(*slice.frameDuration, slice.halfLife);
+        return *acquisition + MeanActivityTime(*slice.frameDuration, slice.halfLife);
     }
-    return slice.acquisition;
-}
-
-/// The end of the series' scan: its latest acquisition plus that frame's duration, and never before
-/// `reference`.
-Instant ScanEnd(std::span<const PetFacts* const> facts, Instant reference) {
-    Instant end = reference;
-    for (const PetFacts* slice : facts) {
-        if (slice->acquisition) end = std::max(end, *slice->acquisition + slice->frameDuration.value_or(0));
-    }
-    return end;
+    return acquisition;
 }
 
 /// Whether an injection on `date` at the time of day `time` can be true of a dated scan that ends at `end`.
@@ -129,14 +165,6 @@ bool PrecedesEnd(const std::string& date, double time, Instant end) {
     return day && *day * kSecondsPerDay + time <= end;
 }
 
-/// The date, "YYYYMMDD", of an injection at the time of day `time` into a dated scan that ends at `end`,
-/// when nothing else dates it: the latest at that time of day not after the end. That is during the scan
-/// when its time lies between the reference time and the end (a dynamic scan starts, then the tracer is
-/// injected), else before the reference time, on its day or the day before.
-std::string DateOfTimeOfDay(double time, Instant end) {
-    return DateText(static_cast<int>(std::floor((end - time) / kSecondsPerDay)));
-}
-
 /// When the tracer was injected: a time of day as the tag table keeps it, and its date or none.
 struct Injection {
     std::string time;
@@ -144,21 +172,27 @@ struct Injection {
     bool isFromDateTime = false;  ///< The time is that of Radiopharmaceutical Start DateTime.
 };
 
-/// The injection into a scan that ends at `end`, when the scan is dated; `fileTime` is the file's own
-/// Radiopharmaceutical Start Time. The date of a Radiopharmaceutical Start DateTime holds unless it follows
-/// the end of the scan. Then that tag is the one found wrong, and the file's own time of day, where it has
-/// one, is dated in its place.
-Injection InjectionOf(const PetFacts& first, std::string_view fileTime, std::optional<Instant> end) {
+/// The injection into `scan`. The date of a Radiopharmaceutical Start DateTime holds unless it follows the
+/// end of the scan. Then that tag is the one found wrong, and the file's own time of day, where it has one,
+/// is used in its place. An injection without a date that holds is dated by its time of day alone: the
+/// latest at that time not after the end. That is during the scan when its time lies between the reference
+/// time and the end (a dynamic scan starts, then the tracer is injected), else before the reference time, on
+/// its day or the day before. An undated scan's injection is dated from the reference's day, 1970-01-01.
+Injection InjectionOf(const PetFacts& first, const std::optional<Scan>& scan) {
     const bool hasDateTime = !first.injectionTime.empty();
-    Injection injection{hasDateTime ? first.injectionTime : std::string(fileTime), first.injectionDate,
+    Injection injection{hasDateTime ? first.injectionTime : first.startTime, first.injectionDate,
                         hasDateTime};
     auto time = SecondsOfDay(injection.time);
-    if (!end || !time || PrecedesEnd(injection.date, *time, *end)) return injection;
-    if (const auto ownTime = SecondsOfDay(fileTime); hasDateTime && ownTime) {
-        injection = {std::string(fileTime), {}, false};
-        time = ownTime;
+    if (!scan || !time) return injection;
+    if (scan->isDated) {
+        if (PrecedesEnd(injection.date, *time, scan->end)) return injection;
+        if (const auto ownTime = SecondsOfDay(first.startTime); hasDateTime && ownTime) {
+            injection = {first.startTime, {}, false};
+            time = ownTime;
+        }
     }
-    injection.date = DateOfTimeOfDay(*time, *end);
+    const auto day = static_cast<int>(std::floor((scan->end - *time) / kSecondsPerDay));
+    injection.date = DateText(scan->isDated ? day : day - scan->ReferenceDay());
     return injection;
 }
 
@@ -186,15 +220,15 @@ std::optional<double> DecayFactor(std::span<const float> samples, double seconds
     return factor;
 }
 
-/// Corrects each slice of a series without decay correction from when its samples occurred to `reference`.
-/// False, and no sample changed, when a slice cannot be: then they refer to no one time.
+/// Corrects each slice of a series without decay correction from when its samples occurred to the scan's
+/// reference. False, and no sample changed, when a slice cannot be: then they refer to no one time.
 bool CorrectDecay(std::span<MED_STRUCT_IMAGE> slices, std::span<const PetFacts* const> facts,
-                  Instant reference, double halfLife) {
+                  const Scan& scan, double halfLife) {
     std::vector<std::optional<double>> factors(slices.size());
     for (std::size_t k = 0; k < slices.size(); ++k) {
-        const auto samples = SamplesInstant(*facts[k], reference);
+        const auto samples = SamplesInstant(*facts[k], scan.acquisitions[k], scan.reference);
         if (!samples) continue;  // kept as stored
-        factors[k] = DecayFactor(Samples(slices[k]), *samples - reference, halfLife);
+        factors[k] = DecayFactor(Samples(slices[k]), *samples - scan.reference, halfLife);
         if (!factors[k]) return false;
     }
     for (std::size_t k = 0; k < slices.size(); ++k) {
@@ -203,16 +237,66 @@ bool CorrectDecay(std::span<MED_STRUCT_IMAGE> slices, std::span<const PetFacts* 
     return true;
 }
 
+/// Whether the samples of every slice occurred at one moment, as far as their times tell.
+bool OccurredAtOnce(std::span<const PetFacts* const> facts, const std::optional<Scan>& scan) {
+    std::optional<Instant> moment;
+    for (std::size_t k = 0; k < facts.size(); ++k) {
+        const auto samples = SamplesInstant(*facts[k], scan ? scan->acquisitions[k] : std::nullopt,
+                                            scan ? scan->reference : 0);
+        if (samples && moment && *samples != *moment) return false;
+        moment = samples ? samples : moment;
+    }
+    return true;
+}
+
 void SetTag(Med_ImageHeader& header, MED_TAG entry, std::string_view text) {
     SetField(header.tags.entries[entry].value, text);
 }
 
+/// The longest text that a tag table entry keeps.
+constexpr std::size_t kLongestText = sizeof Med_DICOMTag::value - 1;
+
+/// A text to show for `kept`, which reads as a number or time although the file's whole value is none: it
+/// ends in "…", so that it reads as none too.
+std::string MarkedAsNoValue(std::string_view kept) {
+    constexpr std::string_view kEllipsis = "\u2026";
+    return std::string(CutToUnits(kept, kLongestText - kEllipsis.size())).append(kEllipsis);
+}
+
+/// Whether the table's Series Date and Time say `reference`, the instant of a scan that is dated or not; a
+/// Series Time without a valid Series Date is dated by the Acquisition Date.
+bool StatesReference(const Med_ImageHeader& header, Instant reference, bool isDated) {
+    const auto seconds = SecondsOfDay(TagText(header, MED_TAG_SeriesTime));
+    auto day = DaysOfDate(TagText(header, MED_TAG_SeriesDate));
+    if (!day) day = DaysOfDate(TagText(header, MED_TAG_AcquisitionDate));
+    const double referenceDay = std::floor(reference / kSecondsPerDay);
+    constexpr double kTimePrecision = 0.5e-6;  // of a DICOM time's six decimals
+    return seconds && day.has_value() == isDated && (!isDated || *day == referenceDay) &&
+           std::abs(*seconds - (reference - referenceDay * kSecondsPerDay)) < kTimePrecision;
+}
+
 /// Records in the header that its samples refer to `reference`.
-void SetReference(Med_ImageHeader& header, Instant reference) {
+void SetReference(Med_ImageHeader& header, Instant reference, bool isDated) {
     const double days = std::floor(reference / kSecondsPerDay);
-    if (IsDated(reference)) SetTag(header, MED_TAG_SeriesDate, DateText(static_cast<int>(days)));
+    if (isDated) SetTag(header, MED_TAG_SeriesDate, DateText(static_cast<int>(days)));
     SetTag(header, MED_TAG_SeriesTime, TimeText(reference - days * kSecondsPerDay));
     SetTag(header, MED_TAG_DecayCorrection, "START");
+}
+
+/// Records the injection's time of day, which a corner text shows, and its day beside it. The table keeps
+/// the file's own text where it reads as that time and leaves room for the day.
+void SetInjection(Med_ImageHeader& header, const Injection& injection) {
+    const std::string_view kept = TagText(header, MED_TAG_RadiopharmaceuticalStartTime);
+    const auto time = SecondsOfDay(injection.time);
+    if (injection.isFromDateTime) {
+        SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, injection.time);
+    } else if (!time && SecondsOfDay(kept)) {
+        SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, MarkedAsNoValue(kept));
+    } else if (time &&
+               (SecondsOfDay(kept) != time || !injection_date::Start(injection_date::Entry(header)))) {
+        SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, Trimmed(injection.time));
+    }
+    SetInjectionDate(header, injection.date);
 }
 
 PetQuantity SeriesQuantity(std::span<const PetFacts* const> facts) {
@@ -227,54 +311,72 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
     PetFacts facts;
     facts.quantity = ReadQuantity(file, header, facts.scale);
     facts.decayCorrection = Trimmed(file.Text(dicom::DecayCorrection));
-    facts.halfLife = std::max(0.0, ParseDecimalString(file.Text(dicom::RadionuclideHalfLife)).value_or(0));
+    facts.halfLife = std::max(0.0, ParseDecimalString(file.Value(dicom::RadionuclideHalfLife)).value_or(0));
 
-    const std::string seriesDate = file.Text(dicom::SeriesDate);
-    const std::string acquisitionDate = file.Text(dicom::AcquisitionDate);
-    facts.series = ToInstant(seriesDate, acquisitionDate, file.Text(dicom::SeriesTime));
-    facts.acquisition = ToInstant(acquisitionDate, seriesDate, file.Text(dicom::AcquisitionTime));
+    const std::string seriesDate = file.Value(dicom::SeriesDate);
+    const std::string acquisitionDate = file.Value(dicom::AcquisitionDate);
+    facts.series = ToMoment(seriesDate, acquisitionDate, file.Value(dicom::SeriesTime));
+    facts.acquisition = ToMoment(acquisitionDate, seriesDate, file.Value(dicom::AcquisitionTime));
     if (Trimmed(file.Text(dicom::GePetPrivateCreator)) == kGePetCreator) {
-        const auto start = SplitDateTime(file.Text(dicom::GePetScanDateTime));
+        const auto start = SplitDateTime(file.Value(dicom::GePetScanDateTime));
         if (start && !start->date.empty() && !start->time.empty()) {
-            facts.scanStart = ToInstant(start->date, {}, start->time);
+            facts.scanStart = ToMoment(start->date, {}, start->time);
         }
     }
     facts.frameReference = Seconds(file, dicom::FrameReferenceTime);
     facts.frameDuration = Seconds(file, dicom::ActualFrameDuration);
 
-    if (auto injection = SplitDateTime(file.Text(dicom::RadiopharmaceuticalStartDateTime))) {
+    facts.startTime = file.Value(dicom::RadiopharmaceuticalStartTime);
+    if (auto injection = SplitDateTime(file.Value(dicom::RadiopharmaceuticalStartDateTime))) {
         facts.injectionDate = std::move(injection->date);
         facts.injectionTime = std::move(injection->time);
     }
     return facts;
 }
 
+void ReadWholeUnitTexts(DicomFile& file, Med_ImageHeader& header) {
+    constexpr std::pair<MED_TAG, DicomTag> kNumbers[] = {
+        {MED_TAG_RadionuclideTotalDose, dicom::RadionuclideTotalDose},
+        {MED_TAG_RadionuclideHalfLife, dicom::RadionuclideHalfLife},
+        {MED_TAG_PatientWeight, dicom::PatientWeight},
+        {MED_TAG_PatientSize, dicom::PatientSize},
+    };
+    for (const auto& [entry, tag] : kNumbers) {
+        const auto number = ParseDecimalString(file.Value(tag));
+        const std::string_view kept = TagText(header, entry);
+        if (ParseDecimalString(kept) == number) continue;
+        SetTag(header, entry, number ? FormatShortest(*number) : MarkedAsNoValue(kept));
+    }
+}
+
 void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> facts) {
     const std::span<MED_STRUCT_IMAGE> slices = Slices(series);
     if (slices.empty() || facts.size() != slices.size() || !series.isFloat) return;
     const PetFacts& first = *facts.front();
+    const std::string_view correction = first.decayCorrection;
 
-    // Every slice is activity at the reference time, or was corrected to it by the scanner. Samples that
-    // cannot be corrected keep the file's own times, and their meaning is unknown.
-    const auto reference = first.decayCorrection == "ADMIN" ? std::nullopt : ReferenceInstant(facts);
-    bool isCorrected = true;
-    if (first.decayCorrection == "NONE" && reference && first.halfLife > 0) {
-        isCorrected = CorrectDecay(slices, facts, *reference, first.halfLife);
+    // Every slice is activity at the reference time, or was corrected to it by the scanner. Samples that are
+    // to be corrected and cannot be keep the file's values and times: those of one moment are still its
+    // activity, and those of several have no one meaning.
+    const auto scan = correction == "ADMIN" ? std::nullopt : ScanOf(facts);
+    bool isCorrected = false, isKnown = true;
+    if (correction == "NONE" && scan && first.halfLife > 0) {
+        isCorrected = isKnown = CorrectDecay(slices, facts, *scan, first.halfLife);
+    } else if (correction == "NONE") {
+        isKnown = OccurredAtOnce(facts, scan);
     }
+    const bool isReferred = scan && (correction != "NONE" || isCorrected);
 
     // The injection's date, so that the dose decays over the whole uptake period.
-    const Injection injection = InjectionOf(
-        first, TagText(slices.front().header, MED_TAG_RadiopharmaceuticalStartTime),
-        reference && IsDated(*reference) ? std::optional(ScanEnd(facts, *reference)) : std::nullopt);
+    const Injection injection = InjectionOf(first, scan);
 
-    const PetQuantity quantity = isCorrected ? SeriesQuantity(facts) : PetQuantity::Unknown;
-    const auto referredTo = isCorrected ? reference : std::nullopt;
+    const PetQuantity quantity = isKnown ? SeriesQuantity(facts) : PetQuantity::Unknown;
     for (MED_STRUCT_IMAGE& slice : slices) {
         Med_ImageHeader& header = slice.header;
-        if (referredTo && referredTo != first.series) SetReference(header, *referredTo);
-        if (referredTo && first.decayCorrection == "NONE") SetTag(header, MED_TAG_DecayCorrection, "START");
-        if (injection.isFromDateTime) SetTag(header, MED_TAG_RadiopharmaceuticalStartTime, injection.time);
-        SetInjectionDate(header, injection.date);
+        if (isReferred && !StatesReference(header, scan->reference, scan->isDated))
+            SetReference(header, scan->reference, scan->isDated);
+        if (isCorrected) SetTag(header, MED_TAG_DecayCorrection, "START");
+        SetInjection(header, injection);
         header.tags.privateScale = quantity == PetQuantity::BodyWeightSuv ? PET_SAMPLES_BODY_WEIGHT_SUV
                                    : quantity == PetQuantity::Unknown     ? PET_SAMPLES_UNKNOWN
                                                                           : PET_SAMPLES_BQ_PER_ML;

@@ -136,6 +136,7 @@ bool InitPET(DicomFile& file, SliceList& list) try {
     const bool isSuv = facts.quantity != PetQuantity::BqPerMl && facts.quantity != PetQuantity::Unknown;
     header->tags.privateScale = facts.quantity == PetQuantity::BodyWeightSuv;
     if (!list.Reference()) {
+        ReadWholeUnitTexts(file, *header);
         SetField(header->institution, file.Text(dicom::InstitutionName));
         ReadWindow(file, isSuv ? kSuvWindow : kActivityWindow, *header, facts.scale);
         LogPetRescale(file, *header);

@@ -1,7 +1,9 @@
 /// The date of a PET's injection. The tag table has room for its time of day only, in Radiopharmaceutical
-/// Start Time; the loader keeps the date of a Radiopharmaceutical Start DateTime in the same entry, just
-/// after the end of that text, where readers of the text do not see it. Writing the entry's text with
-/// `SetField` clears it. Header-only.
+/// Start Time; the loader keeps the injection's date in the same entry, just after the end of that text,
+/// where readers of the text do not see it. In a scan without dates it counts from the reference's day,
+/// 1970-01-01, so that "19691231" is the day before. A kept date also says that the table's Series Date and
+/// Time are the reference that the loader worked out. Writing the entry's text with `SetField` clears it.
+/// Header-only.
 #pragma once
 
 #include <algorithm>

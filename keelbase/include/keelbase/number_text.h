@@ -84,6 +84,12 @@ inline std::string FormatNumber(double value, std::chars_format form, int precis
     return {text, std::to_chars(text, std::end(text), value, form, std::clamp(precision, 0, 100)).ptr};
 }
 
+/// The shortest text that reads as `value` again, such as "368080000" or "1e-07".
+inline std::string FormatShortest(double value) {
+    char text[32];  // "-2.2250738585072014e-308" and its like
+    return {text, std::to_chars(text, std::end(text), value).ptr};
+}
+
 /// As printf's "%.*f".
 inline std::string FormatFixed(double value, int decimals = 6) {
     return FormatNumber(value, std::chars_format::fixed, decimals);

@@ -38,6 +38,10 @@ public:
     /// of a thread share the text: the next call overwrites it.
     const char* readDicomTagString(uint16_t group, uint16_t element);
 
+    /// The same element's whole text, which a NUL does not end: NULs that only pad it, with nothing but NULs
+    /// and spaces after them, are left out, and any other NUL stays in the text.
+    std::string readDicomTagValue(uint16_t group, uint16_t element);
+
     /// The samples of all frames (JPEG 2000: of the first), or null. They are the reader's, valid until the
     /// next `setFile`.
     uint8_t* readDicomPixelPointer(DcmPixelType& kind, int& count);
@@ -53,7 +57,7 @@ private:
         std::size_t count = 0;
     };
 
-    bool readDicomTagString(uint16_t group, uint16_t element, std::string& value);
+    bool readDicomTagString(uint16_t group, uint16_t element, std::string& value, bool isWhole = false);
     int readNumber(const DcmTagKey& tag);
 
     Pixels findPixels();

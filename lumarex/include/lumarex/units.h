@@ -53,8 +53,13 @@ KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, dou
 /// dates (docs/loading.md). The lean-weight and surface SUVs also need the height (and lean weight sex "M" or
 /// "F"). The dose, the half life, the height and the weight count only where the tag table's text is a DICOM
 /// decimal string, such as "70" or "3.6808E+08"; "70kg" or "1,5" is none. A table without a text for the
-/// weight has that of `patientWeight`. Samples that the loader could not correct for decay are of unknown
-/// meaning. CT, MR and NM have their stored values only.
+/// weight has that of `patientWeight`. The loader reads each of them, and every time, from the file's whole
+/// value: a NUL followed by anything but NULs and spaces makes it none, and where the table's 72 bytes would
+/// read otherwise, it writes a text that reads as the whole value. The reference time is the Series Date and
+/// Time that the loader states; the times of one scan lie within half a day of each other, whatever their
+/// dates say. Samples without decay correction ("NONE") that the loader corrected say "START"; those it could
+/// not correct keep "NONE" and have no SUV: of one moment they still have kBq/ml and uCi/ml, of several moments
+/// or past a float's range they are of unknown meaning. CT, MR and NM have their stored values only.
 KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
 KIT_END_C
