@@ -61,11 +61,11 @@ std::optional<Moment> ReferenceTime(const Med_ImageHeader& header) {
     return acquisition && Elapsed(series->seconds, acquisition->seconds) < 0 ? acquisition : series;
 }
 
-/// Seconds from the injection to the reference time: the whole difference when the injection's day is kept,
-/// from the reference's day or, in an undated scan, from day 0, from which the loader counts it then. A time
-/// of day alone is an injection on the reference's day, or on the day before when it is later in the day: an
-/// injection never follows its scan. The loader dates a PET file's injection itself, one during the scan too,
-/// so this rule is for tables that a host fills.
+/// Seconds from the injection to the reference time. Where the injection's day is kept, that is the whole
+/// difference to the reference's date, or, in a scan without dates, to day 0, from which the loader then
+/// counts the injection's day. A time of day alone is an injection on the reference's day, or on the day
+/// before when it is later in the day: an injection never follows its scan. The loader dates a PET file's
+/// injection itself, one during the scan too, so this rule is for tables that a host fills.
 double Uptake(const Moment& injection, const Moment& reference) {
     const double seconds = reference.seconds - injection.seconds;
     if (injection.day) return (reference.day.value_or(0) - *injection.day) * kSecondsPerDay + seconds;

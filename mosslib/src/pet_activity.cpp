@@ -82,8 +82,8 @@ double MeanActivityTime(double duration, double halfLife) {
     return std::isfinite(mean) ? mean : 0;
 }
 
-/// Days to add to the day of the time of day `from` to date `to`, another time of the same scan: the times
-/// of one scan lie within half a day of each other.
+/// The days from the date of the time of day `from` to that of `to`, another time of the same scan: the times
+/// of one scan lie within half a day of each other, so that 00:02 follows 23:57 by 5 minutes.
 int DaysBetween(double from, double to) {
     return to - from < -kSecondsPerDay / 2 ? 1 : to - from >= kSecondsPerDay / 2 ? -1 : 0;
 }
