@@ -488,6 +488,11 @@ TEST_F(Suv, ANulInsideAValueMakesItNoNumberAndNulsAfterItArePadding) {
                                                                          "0000"sv,
                                                                          true)),
          {"012"}},
+        // Dates that are none make a scan without dates, whose injection an hour before is the same.
+        {"dates of 20250101, NUL, x",
+         All({Removing({tags::StudyDate}), Erasing({tags::RadiopharmaceuticalStartDateTime}),
+              Setting(tags::SeriesDate, "20250101\0x"sv), Setting(tags::AcquisitionDate, "20250101\0x"sv)}),
+         {"012345", kAfterAnHour}},
         {"a weight padded with a NUL", Setting(tags::PatientWeight, "70\0"sv), {"012345", kAfterAnHour}},
         {"a half life padded with a NUL",
          Setting(tags::RadionuclideHalfLife, "6586.2\0"sv, true),

@@ -335,18 +335,25 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
 }
 
 void ReadWholeUnitTexts(DicomFile& file, Med_ImageHeader& header) {
-    constexpr std::pair<MED_TAG, DicomTag> kNumbers[] = {
-        {MED_TAG_RadionuclideTotalDose, dicom::RadionuclideTotalDose},
-        {MED_TAG_RadionuclideHalfLife, dicom::RadionuclideHalfLife},
-        {MED_TAG_PatientWeight, dicom::PatientWeight},
-        {MED_TAG_PatientSize, dicom::PatientSize},
-    };
-    for (const auto& [entry, tag] : kNumbers) {
-        const auto number = ParseDecimalString(file.Value(tag));
+    // An entry whose text reads otherwise than the whole value, as `read` reads them, gets the value's text.
+    const auto readWhole = [&](MED_TAG entry, DicomTag tag, auto read, auto textOf) {
+        const std::string whole = file.Value(tag);
+        const auto value = read(whole);
         const std::string_view kept = TagText(header, entry);
-        if (ParseDecimalString(kept) == number) continue;
-        SetTag(header, entry, number ? FormatShortest(*number) : MarkedAsNoValue(kept));
-    }
+        if (read(kept) != value) SetTag(header, entry, value ? textOf(whole, *value) : MarkedAsNoValue(kept));
+    };
+    const auto shortest = [](std::string_view, double number) { return FormatShortest(number); };
+    const auto trimmed = [](std::string_view whole, auto) { return std::string(Trimmed(whole)); };
+    readWhole(MED_TAG_RadionuclideTotalDose, dicom::RadionuclideTotalDose, ParseDecimalString, shortest);
+    readWhole(MED_TAG_RadionuclideHalfLife, dicom::RadionuclideHalfLife, ParseDecimalString, shortest);
+    readWhole(MED_TAG_PatientWeight, dicom::PatientWeight, ParseDecimalString, shortest);
+    readWhole(MED_TAG_PatientSize, dicom::PatientSize, ParseDecimalString, shortest);
+    readWhole(MED_TAG_SeriesDate, dicom::SeriesDate, DaysOfDate, trimmed);
+    readWhole(MED_TAG_AcquisitionDate, dicom::AcquisitionDate, DaysOfDate, trimmed);
+    readWhole(MED_TAG_SeriesTime, dicom::SeriesTime, SecondsOfDay, trimmed);
+    readWhole(MED_TAG_AcquisitionTime, dicom::AcquisitionTime, SecondsOfDay, trimmed);
+    readWhole(MED_TAG_RadiopharmaceuticalStartTime, dicom::RadiopharmaceuticalStartTime, SecondsOfDay,
+              trimmed);
 }
 
 void UnifyPetSeries(MED_STRUCT_SERIES& series, std::span<const PetFacts* const> facts) {

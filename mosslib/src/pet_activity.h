@@ -38,9 +38,9 @@ struct PetFacts {
 /// tag table may keep only in part.
 PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header);
 
-/// Makes the tag table's dose, half life, weight and height, which the units read, read as the file's whole
-/// values (keelbase/number_text.h): a text that reads otherwise, cut at 72 bytes or at a NUL, becomes the
-/// number's shortest form, or is marked as no number.
+/// Makes the tag table's dose, half life, weight, height, Series and Acquisition Date and Time and injection
+/// time, which the units read, read as the file's whole values: a text that reads otherwise, cut at 72 bytes
+/// or at a NUL, becomes the number's shortest form or the time's text without padding, or is marked as none.
 void ReadWholeUnitTexts(DicomFile& file, Med_ImageHeader& header);
 
 /// Brings every slice of one PET series to the series' unit and reference time, and records them in the
