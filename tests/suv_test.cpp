@@ -244,9 +244,9 @@ TEST_F(Suv, ANumberThatIsNoDecimalStringIsAbsentAndEverySampleStaysFinite) {
          Both(noDecay,
               Both(Setting(kFrameReferenceTime, "300000"), Setting(tags::RadionuclideHalfLife, "1", true))),
          "0", kNoSuv},
-        // The vendor's scan start of a later reconstruction, 5 minutes after a frame in which a tracer of 1 s
-        // decays: a correction to it would take every sample to 0.
-        {"samples 5 minutes before the reference",
+        // The vendor's scan start of a later reconstruction, at 11:05 and so on the day before the frame at
+        // 11:00, in which a tracer of 1 s decays: a correction to it would take every sample past a float.
+        {"samples a day after the scanner's start",
          All({noDecay, Setting(tags::SeriesTime, "120000"), Setting(kGeCreator, "GEMS_PETD_01"),
               Setting(kGeScanStart, "20250101110500"), Setting(kActualFrameDuration, "300000"),
               Setting(tags::RadionuclideHalfLife, "1", true)}),
@@ -351,17 +351,71 @@ Change DatedAll(std::string_view date) {
                 Setting(tags::AcquisitionDate, date)});
 }
 
-TEST_F(Suv, TheDoseDecaysToTheReferenceThatTheLoaderStatesWhateverTheDates) {
+TEST_F(Suv, TheDoseDecaysToTheReferenceThatTheScansDatesOrElseItsTimesOfDayGive) {
     const auto suv = [](double sinceInjection, double halfLife = kHalfLife) {
         return kLargest * kGrams / (kDose * std::exp2(-sinceInjection / halfLife));
     };
+    // A later reconstruction's reference: the frame's start, 11:00:00, less its Frame Reference Time plus the
+    // time of its average activity.
+    const double reconstructed = suv(kHour - 150 + kMeanOfFrame);
     const Change startTimeAlone = Erasing({tags::RadiopharmaceuticalStartDateTime});
+    const Change noDecay = Setting(tags::DecayCorrection, "NONE");
+    const auto series = [](std::string_view date, std::string_view time) {
+        return Both(Setting(tags::SeriesDate, date), Setting(tags::SeriesTime, time));
+    };
+    const auto injected = [](std::string_view date, std::string_view time) {
+        return Both(
+            Setting(tags::RadiopharmaceuticalStartDateTime, std::string(date) + std::string(time), true),
+            Setting(tags::RadiopharmaceuticalStartTime, time, true));
+    };
+    const auto geScanStart = [](std::string_view dateTime) {
+        return Both(Setting(kGeCreator, "GEMS_PETD_01"), Setting(kGeScanStart, dateTime));
+    };
     const struct {
         const char* name;
         Change change;
         double suv, shown;
-        bool isOfTwoBeds = false;  ///< Slices 10 to 19 acquired at 00:02:10.
+        Change secondBed = nullptr;  ///< for slices 10 to 19
     } cases[] = {
+        {"as stored", [](DataSet&) {}, suv(kHour), 4.00},
+        // Reconstructed later: the dates hold, and the acquisition gives the reference.
+        {"reconstructed the next morning", series("20250102", "100000"), reconstructed, 4.00},
+        {"reconstructed the same evening", Setting(tags::SeriesTime, "233000"), reconstructed, 4.00},
+        {"reconstructed 11.5 hours later", Setting(tags::SeriesTime, "223000"), reconstructed, 4.00},
+        {"reconstructed a day and 2 hours later", series("20250102", "130000"), reconstructed, 4.00},
+        {"reconstructed a week later", series("20250108", "090000"), reconstructed, 4.00},
+        {"reconstructed the next morning, injected at a time of day",
+         Both(series("20250102", "100000"), startTimeAlone), reconstructed, 4.00},
+        {"reconstructed the next morning, not corrected for decay",
+         Both(series("20250102", "100000"), noDecay), suv(kHour + kMeanOfFrame), 4.0635},
+        {"as stored, not corrected for decay", noDecay, suv(kHour + 150), 4.0637},
+        {"two beds reconstructed the next morning", series("20250102", "090000"), reconstructed, 4.00,
+         All({Setting(tags::AcquisitionTime, "110500"), Setting(kFrameReferenceTime, "450000")})},
+        {"the scanner's start of a reconstruction, under true dates",
+         All({Setting(tags::SeriesTime, "140000"), geScanStart("19000101105930")}), suv(3570), 3.9874},
+        // Dates that cannot be one scan's: the times lie within half a day of the series by their time of
+        // day.
+        {"a series of 1900 over acquisitions of 2025", Setting(tags::SeriesDate, "19000101"), suv(kHour),
+         4.00},
+        {"acquisitions of 1900 under a series of 2025", Setting(tags::AcquisitionDate, "19000101"),
+         suv(kHour), 4.00},
+        {"acquisitions of 1900, Zr-89 injected 3 days before",
+         All({Setting(tags::AcquisitionDate, "19000101"), Setting(tags::RadionuclideHalfLife, "282276", true),
+              Setting(tags::RadiopharmaceuticalStartDateTime, "20241229100000", true)}),
+         suv(3 * 24 * kHour + kHour, 282'276), 5.2213},
+        {"a frame at 00:50 under the date of its series at 23:00",
+         All({Setting(tags::SeriesTime, "230000"), Setting(tags::AcquisitionTime, "005000"),
+              Removing({kFrameReferenceTime}), injected("20250101", "230010")}),
+         suv(-10), 2.7357},
+        {"beds across midnight under the date of a reconstruction the next morning",
+         All({series("20250102", "073000"), Setting(tags::AcquisitionDate, "20250102"),
+              Setting(tags::AcquisitionTime, "235600"), injected("20250101", "225600")}),
+         reconstructed, 4.00,
+         All({Setting(tags::AcquisitionTime, "000200"), Setting(kFrameReferenceTime, "510000")})},
+        {"dates of 1900, the scanner's start of a reconstruction dated 2025",
+         All({DatedAll("19000101"), Setting(tags::RadiopharmaceuticalStartDateTime, "19000101100000", true),
+              Setting(tags::SeriesTime, "140000"), geScanStart("20250101105930")}),
+         suv(3570), 3.9874},
         // An injection 10 s after the scan began, as in a dynamic scan, on any date or none.
         {"dates of 1900",
          All({DatedAll("19000101"), startTimeAlone,
@@ -388,7 +442,7 @@ TEST_F(Suv, TheDoseDecaysToTheReferenceThatTheLoaderStatesWhateverTheDates) {
          All({DatedAll("20000101"), Setting(tags::SeriesTime, "235710"),
               Setting(tags::RadiopharmaceuticalStartDateTime, "20000101225710", true),
               Setting(tags::RadiopharmaceuticalStartTime, "225710", true)}),
-         suv(3600), 4.00, true},
+         suv(3600), 4.00, Setting(tags::AcquisitionTime, "000210")},
         {"real dates across midnight",
          All({Setting(tags::SeriesTime, "235000"), Setting(tags::AcquisitionDate, "20250102"),
               Setting(tags::AcquisitionTime, "001000"),
@@ -396,11 +450,11 @@ TEST_F(Suv, TheDoseDecaysToTheReferenceThatTheLoaderStatesWhateverTheDates) {
               Setting(tags::RadiopharmaceuticalStartTime, "225000", true)}),
          suv(3600), 4.00},
     };
-    for (const auto& [name, change, value, shown, isOfTwoBeds] : cases) {
+    for (const auto& [name, change, value, shown, secondBed] : cases) {
         Phantom pet = Scanned();
         pet.edit = [&](DataSet& file, int k) {
             change(file);
-            if (isOfTwoBeds && k >= 10) file.Set(tags::AcquisitionTime, "000210");
+            if (secondBed && k >= 10) secondBed(file);
         };
         ExpectReading(name, pet, {"012345", value}, shown);
     }

@@ -82,14 +82,42 @@ double MeanActivityTime(double duration, double halfLife) {
     return std::isfinite(mean) ? mean : 0;
 }
 
-/// The days from the date of the time of day `from` to that of `to`, another time of the same scan: the times
-/// of one scan lie within half a day of each other, so that 00:02 follows 23:57 by 5 minutes.
+/// The days from the date of the time of day `from` to that of `to`, when the two lie within half a day of
+/// each other: 00:02 follows 23:57 by 5 minutes.
 int DaysBetween(double from, double to) {
     return to - from < -kSecondsPerDay / 2 ? 1 : to - from >= kSecondsPerDay / 2 ? -1 : 0;
 }
 
-/// The times of one series' scan as instants. They are placed by their time of day, whatever their dates
-/// say, and the date of the time that gives the reference dates them all.
+/// The instant of a dated moment as the file writes it.
+Instant AsWritten(const Moment& time) {
+    return *time.day * kSecondsPerDay + time.seconds;
+}
+
+/// Whether `series` is dated more than half a day before the `earliest` acquisition, as no scan's series is.
+bool IsLongBefore(const std::optional<Moment>& series, const Moment* earliest) {
+    return series && series->day && earliest &&
+           AsWritten(*series) < AsWritten(*earliest) - kSecondsPerDay / 2;
+}
+
+/// The latest instant at the time of day `seconds` that is not after `instant`.
+Instant LatestAt(double seconds, Instant instant) {
+    return std::floor((instant - seconds) / kSecondsPerDay) * kSecondsPerDay + seconds;
+}
+
+/// How the times of one scan are put on days: as their dates write them, or by their time of day within half
+/// a day of one time, the anchor, that lies on the day `anchorDay`.
+struct Days {
+    std::optional<double> anchor;  ///< A time of day; none when the dates are taken as written.
+    int anchorDay = 0;
+    bool isDated = true;  ///< Whether the days are dates, or count from an unknown day.
+
+    Instant At(const Moment& time) const {
+        const int day = anchor ? anchorDay + DaysBetween(*anchor, time.seconds) : *time.day;
+        return day * kSecondsPerDay + time.seconds;
+    }
+};
+
+/// The times of one series' scan as instants.
 struct Scan {
     Instant reference;  ///< To which the samples are, or are to be, corrected for decay.
     bool isDated = false;
@@ -100,50 +128,109 @@ struct Scan {
     int ReferenceDay() const { return static_cast<int>(std::floor(reference / kSecondsPerDay)); }
 };
 
-/// The scan of a series: its reference is the Series Date and Time, unless they lie after the earliest
-/// acquisition, as those of a later reconstruction do; then the vendor's scan start, else the earliest
-/// acquisition less its Frame Reference Time plus the moment of average activity in its frame, else that
-/// acquisition. Nothing when the series has no time.
-std::optional<Scan> ScanOf(std::span<const PetFacts* const> facts) {
+/// The scan of a series whose `series` time and acquisitions lie on `days`. Its reference is the series,
+/// unless that lies after the earliest acquisition, as a later reconstruction does; then the vendor's scan
+/// start, the last at its time of day not after that acquisition, whatever its date (anonymisers shift it
+/// apart from the others); else the earliest acquisition less its Frame Reference Time plus the moment of
+/// average activity in its frame; else that acquisition.
+Scan Placed(std::span<const PetFacts* const> facts, const std::optional<Moment>& series, const Days& days) {
     const PetFacts& first = *facts.front();
-    const auto acquired =
-        std::ranges::find_if(facts, [](const PetFacts* slice) { return slice->acquisition.has_value(); });
-    const std::optional<Moment> anchor = first.series              ? first.series
-                                         : acquired != facts.end() ? (*acquired)->acquisition
-                                                                   : first.scanStart;
-    if (!anchor) return std::nullopt;
-    const auto after = [&](const Moment& time) {  // seconds after the anchor
-        return time.seconds + DaysBetween(anchor->seconds, time.seconds) * kSecondsPerDay - anchor->seconds;
-    };
     const PetFacts* earliest = nullptr;
     for (const PetFacts* slice : facts) {
-        if (slice->acquisition && (!earliest || after(*slice->acquisition) < after(*earliest->acquisition)))
+        if (slice->acquisition &&
+            (!earliest || days.At(*slice->acquisition) < days.At(*earliest->acquisition))) {
             earliest = slice;
+        }
     }
-
-    const bool isSeries =
-        first.series && (!earliest || after(*first.series) <= after(*earliest->acquisition));
-    const Moment& source = isSeries          ? *first.series
-                           : first.scanStart ? *first.scanStart
-                                             : *earliest->acquisition;
-    const auto at = [&](const Moment& time) {
-        const int day = source.day.value_or(0) + DaysBetween(source.seconds, time.seconds);
-        return day * kSecondsPerDay + time.seconds;
-    };
-    Scan scan{.reference = at(source), .isDated = source.day.has_value()};
-    if (!isSeries && !first.scanStart && earliest->frameReference && earliest->frameDuration &&
-        earliest->halfLife > 0) {
-        const double mean = MeanActivityTime(*earliest->frameDuration, earliest->halfLife);
-        scan.reference -= *earliest->frameReference - mean;
+    Scan scan{.reference = 0, .isDated = days.isDated};
+    if (series && (!earliest || days.At(*series) <= days.At(*earliest->acquisition))) {
+        scan.reference = days.At(*series);
+    } else if (!earliest) {
+        scan.reference = *first.scanStart;  // the only time there is
+    } else if (first.scanStart) {
+        scan.reference = LatestAt(*first.scanStart, days.At(*earliest->acquisition));
+    } else {
+        scan.reference = days.At(*earliest->acquisition);
+        if (earliest->frameReference && earliest->frameDuration && earliest->halfLife > 0) {
+            const double mean = MeanActivityTime(*earliest->frameDuration, earliest->halfLife);
+            scan.reference -= *earliest->frameReference - mean;
+        }
     }
     scan.end = scan.reference;
     for (const PetFacts* slice : facts) {
         auto& acquisition = scan.acquisitions.emplace_back();
         if (!slice->acquisition) continue;
-        acquisition = at(*slice->acquisition);
+        acquisition = days.At(*slice->acquisition);
         scan.end = std::max(scan.end, *acquisition + slice->frameDuration.value_or(0));
     }
     return scan;
+}
+
+/// The injection that a file dates: Radiopharmaceutical Start DateTime, with the file's Start Time where the
+/// date-time has a date alone.
+std::optional<Instant> DatedInjection(const PetFacts& first) {
+    const auto day = DaysOfDate(first.injectionDate);
+    const auto time = SecondsOfDay(first.injectionTime.empty() ? first.startTime : first.injectionTime);
+    if (!day || !time) return std::nullopt;
+    return *day * kSecondsPerDay + *time;
+}
+
+/// The scan of a series as its dates write it, where they can be one scan's: its acquisitions lie within
+/// half a day of each other, and its series at most half a day before the earliest of them or after it by
+/// any time. A series after it is a later reconstruction's, unless the file dates an injection after the end
+/// of the scan: then the dates were flattened or shifted, not the series rebuilt. `earliest` is the earliest
+/// acquisition; nothing when a time has no date.
+std::optional<Scan> WrittenScan(std::span<const PetFacts* const> facts, const std::optional<Moment>& series,
+                                const Moment* earliest) {
+    const auto undated = [](const std::optional<Moment>& time) { return time && !time->day; };
+    if (undated(series) ||
+        std::ranges::any_of(facts, [&](auto slice) { return undated(slice->acquisition); }))
+        return std::nullopt;
+    if (!series && !earliest) return std::nullopt;
+    if (earliest) {
+        const auto spread = [&](const PetFacts* slice) {
+            return slice->acquisition &&
+                   AsWritten(*slice->acquisition) - AsWritten(*earliest) >= kSecondsPerDay / 2;
+        };
+        if (std::ranges::any_of(facts, spread) || IsLongBefore(series, earliest)) return std::nullopt;
+    }
+    Scan scan = Placed(facts, series, Days{});
+    const auto injection = DatedInjection(*facts.front());
+    const bool isLater = series && earliest && AsWritten(*series) > AsWritten(*earliest);
+    if (isLater && injection && *injection > scan.end) return std::nullopt;
+    return scan;
+}
+
+/// The scan of a series. Its dates hold where they can be one scan's (`WrittenScan`). Elsewhere, as in a scan
+/// without dates, or with dates flattened across midnight or anonymised apart, each time lies within half a
+/// day of the series, by its time of day: beds at 23:57:10 and 00:02:10 of one date follow a series at
+/// 23:57:10. The series' date dates them all, or the earliest acquisition's where the series is dated more
+/// than half a day before it. A missing Series Date is the earliest acquisition's. Nothing when the scan has
+/// no time at all.
+std::optional<Scan> ScanOf(std::span<const PetFacts* const> facts) {
+    const PetFacts& first = *facts.front();
+    const Moment* earliest = nullptr;  // of the dated acquisitions, as written
+    for (const PetFacts* slice : facts) {
+        const auto& time = slice->acquisition;
+        if (time && time->day && (!earliest || AsWritten(*time) < AsWritten(*earliest))) earliest = &*time;
+    }
+    std::optional<Moment> series = first.series;
+    if (series && !series->day && earliest) series->day = earliest->day;
+    if (auto scan = WrittenScan(facts, series, earliest)) return scan;
+
+    const auto acquired =
+        std::ranges::find_if(facts, [](const PetFacts* slice) { return slice->acquisition.has_value(); });
+    const std::optional<double> anchor = series                    ? series->seconds
+                                         : acquired != facts.end() ? (*acquired)->acquisition->seconds
+                                                                   : first.scanStart;
+    if (!anchor) return std::nullopt;
+    Days days{.anchor = anchor, .isDated = false};
+    if (series && series->day && !IsLongBefore(series, earliest)) {
+        days = {anchor, *series->day, true};
+    } else if (earliest) {
+        days = {anchor, *earliest->day - DaysBetween(*anchor, earliest->seconds), true};
+    }
+    return Placed(facts, series, days);
 }
 
 /// When the samples of a slice that was not corrected for decay occurred: `reference` plus its Frame
@@ -156,13 +243,6 @@ std::optional<Instant> SamplesInstant(const PetFacts& slice, std::optional<Insta
         return *acquisition + MeanActivityTime(*slice.frameDuration, slice.halfLife);
     }
     return acquisition;
-}
-
-/// Whether an injection on `date` at the time of day `time` can be true of a dated scan that ends at `end`.
-/// None follows its scan, so a date that does was shifted (anonymised files shift dates).
-bool PrecedesEnd(const std::string& date, double time, Instant end) {
-    const auto day = DaysOfDate(date);
-    return day && *day * kSecondsPerDay + time <= end;
 }
 
 /// When the tracer was injected: a time of day as the tag table keeps it, and its date or none.
@@ -185,7 +265,8 @@ Injection InjectionOf(const PetFacts& first, const std::optional<Scan>& scan) {
     auto time = SecondsOfDay(injection.time);
     if (!scan || !time) return injection;
     if (scan->isDated) {
-        if (PrecedesEnd(injection.date, *time, scan->end)) return injection;
+        // None follows its scan, so a date that does was shifted (anonymised files shift dates).
+        if (const auto dated = DatedInjection(first); dated && *dated <= scan->end) return injection;
         if (const auto ownTime = SecondsOfDay(first.startTime); hasDateTime && ownTime) {
             injection = {first.startTime, {}, false};
             time = ownTime;
@@ -315,12 +396,12 @@ PetFacts ReadPetFacts(DicomFile& file, const Med_ImageHeader& header) {
 
     const std::string seriesDate = file.Value(dicom::SeriesDate);
     const std::string acquisitionDate = file.Value(dicom::AcquisitionDate);
-    facts.series = ToMoment(seriesDate, acquisitionDate, file.Value(dicom::SeriesTime));
+    facts.series = ToMoment(seriesDate, {}, file.Value(dicom::SeriesTime));
     facts.acquisition = ToMoment(acquisitionDate, seriesDate, file.Value(dicom::AcquisitionTime));
     if (Trimmed(file.Text(dicom::GePetPrivateCreator)) == kGePetCreator) {
         const auto start = SplitDateTime(file.Value(dicom::GePetScanDateTime));
         if (start && !start->date.empty() && !start->time.empty()) {
-            facts.scanStart = ToMoment(start->date, {}, start->time);
+            facts.scanStart = SecondsOfDay(start->time);
         }
     }
     facts.frameReference = Seconds(file, dicom::FrameReferenceTime);

@@ -23,10 +23,10 @@ struct PetFacts {
     PetQuantity quantity = PetQuantity::Unknown;
     float scale = 1;  ///< A vendor's factor from counts to Bq/ml or to body-weight SUV.
     std::string decayCorrection;
-    double halfLife = 0;  ///< Seconds; 0 when unknown.
-    std::optional<Moment> series;
-    std::optional<Moment> acquisition;
-    std::optional<Moment> scanStart;       ///< A vendor's own record of when the scan began.
+    double halfLife = 0;                   ///< Seconds; 0 when unknown.
+    std::optional<Moment> series;          ///< Dated by the Series Date alone.
+    std::optional<Moment> acquisition;     ///< Dated by the Acquisition Date, else by the Series Date.
+    std::optional<double> scanStart;       ///< The time of day of a vendor's record of when the scan began.
     std::optional<double> frameReference;  ///< Seconds from the series' reference time to the frame's mean.
     std::optional<double> frameDuration;   ///< Seconds.
     std::string startTime;                 ///< Radiopharmaceutical Start Time, whole.
