@@ -56,10 +56,11 @@ KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, dou
 /// weight has that of `patientWeight`. The loader reads each of them, and every time, from the file's whole
 /// value: a NUL followed by anything but NULs and spaces makes it none, and where the table's 72 bytes would
 /// read otherwise, it writes a text that reads as the whole value. The reference time is the Series Date and
-/// Time that the loader states; the times of one scan lie within half a day of each other, whatever their
-/// dates say. Samples without decay correction ("NONE") that the loader corrected say "START"; those it could
-/// not correct keep "NONE" and have no SUV: of one moment they still have kBq/ml and uCi/ml, of several
-/// moments or past a float's range they are of unknown meaning. CT, MR and NM have their stored values only.
+/// Time that the loader states; a scan's times hold as their dates write them where they can be one scan's,
+/// and lie within half a day of the series by their time of day where they cannot. Samples without decay
+/// correction ("NONE") that the loader corrected say "START"; those it could not correct keep "NONE" and have
+/// no SUV: of one moment they still have kBq/ml and uCi/ml, of several moments or past a float's range they
+/// are of unknown meaning. CT, MR and NM have their stored values only.
 KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
 KIT_END_C
