@@ -27,8 +27,8 @@ constexpr std::string_view kGePetCreator = "GEMS_PETD_01";
 std::optional<Moment> ToMoment(std::string_view date, std::string_view otherDate, std::string_view time) {
     const auto seconds = SecondsOfDay(time);
     if (!seconds) return std::nullopt;
-    const auto day = DaysOfDate(date);
-    return Moment{*seconds, day ? day : DaysOfDate(otherDate)};
+    if (const auto day = DaysOfDate(date)) return Moment{*seconds, day};
+    return Moment{*seconds, DaysOfDate(otherDate), false};
 }
 
 /// The number of a decimal string, as a float; 0 when the text is none (keelbase/number_text.h).
