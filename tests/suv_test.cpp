@@ -89,7 +89,7 @@ struct Reading {
 class Suv : public ViewTest {
 protected:
     /// Loads the object and expects what a view reads of it: the units, the unit it opens in
-    /// (SUV by body weight, else kBq/ml, else the stored values) and the value, within 1e-4, and as `shown`
+    /// (SUV by body weight, else kBq/ml, else the stored values) and the value, within 1e-5, and as `shown`
     /// rounded.
     const MED_STRUCT_SERIES* ExpectReading(const std::string& name, Phantom pet, const Reading& reading,
                                            double shown = NAN);
@@ -320,7 +320,7 @@ const MED_STRUCT_SERIES* Suv::ExpectReading(const std::string& name, Phantom pet
     const float largest = std::ranges::max(Samples(series));
     double low = 0, high = 0;
     KV_ConvertPETDoseRangeByUnit(view, KVEPixelUnitBase, 0, largest, reading.unit, low, high);
-    EXPECT_NEAR(high, reading.value, 1e-4) << name;
+    EXPECT_NEAR(high, reading.value, 1e-5) << name;
     if (!std::isnan(shown)) {
         EXPECT_NEAR(high, shown, 0.01) << name;
     }
@@ -335,11 +335,14 @@ Phantom Scanned() {
     return pet;
 }
 
-/// The mean life of F-18's activity within a frame of 300 s after its start (PS3.3 C.8.9.4.1.5).
-const double kMeanOfFrame = [] {
-    const double decay = std::log(2) / kHalfLife;
-    return std::log(decay * 300 / (1 - std::exp(-decay * 300))) / decay;  // 149.6 s
-}();
+/// The time of average activity within a frame of `duration` seconds after its start (PS3.3 C.8.9.4.1.5).
+double MeanOfFrame(double duration, double halfLife = kHalfLife) {
+    const double decay = std::log(2) / halfLife;
+    return std::log(decay * duration / (1 - std::exp(-decay * duration))) / decay;
+}
+
+/// That of F-18 within the object's frame of 300 s: 149.6 s.
+const double kMeanOfFrame = MeanOfFrame(300);
 
 /// Study, Series, Acquisition and Content Date, and Radiopharmaceutical Start DateTime, all removed.
 const Change kNoDates =
@@ -449,6 +452,70 @@ TEST_F(Suv, TheDoseDecaysToTheReferenceThatTheScansDatesOrElseItsTimesOfDayGive)
               Setting(tags::RadiopharmaceuticalStartDateTime, "20250101225000", true),
               Setting(tags::RadiopharmaceuticalStartTime, "225000", true)}),
          suv(3600), 4.00},
+        // GE's scan start lies at its time of day nearest the first frame, even a moment after it.
+        {"the scanner's start half a second after the frame",
+         All({Setting(tags::SeriesTime, "140000"), geScanStart("20250101110000.5")}), suv(3600.5), 4.00022},
+        {"the scanner's start a second after the frame",
+         All({Setting(tags::SeriesTime, "140000"), geScanStart("20250101110001")}), suv(3601), 4.00043},
+        {"the scanner's start a minute after the frame",
+         All({Setting(tags::SeriesTime, "140000"), geScanStart("20250101110100")}), suv(3660), 4.02534},
+        {"the scanner's start 30 s before the frame",
+         All({Setting(tags::SeriesTime, "140000"), geScanStart("20250101105930")}), suv(3570), 3.9874},
+        // A date that a time borrows never dates the scan: archives drop the optional Acquisition Date.
+        {"no Acquisition Date at 23:59:59 under a series at midnight",
+         All({Removing({tags::AcquisitionDate}), Setting(tags::AcquisitionTime, "235959"),
+              series("20250102", "000000"), injected("20250101", "225959")}),
+         reconstructed, 4.00},
+        {"no Acquisition Date at 23:30 under a series at 00:30",
+         All({Removing({tags::AcquisitionDate}), Setting(tags::AcquisitionTime, "233000"),
+              series("20250102", "003000"), injected("20250101", "223000")}),
+         reconstructed, 4.00},
+        {"an empty Acquisition Date under a reconstruction at 03:00 the next night",
+         Both(Setting(tags::AcquisitionDate, ""), series("20250102", "030000")), reconstructed, 4.00},
+        // An injection more than 10 half-lives before the scan is not its own: the public dates were shifted.
+        {"the public dates shifted a day forward", DatedAll("20250102"), suv(kHour), 4.00},
+        {"an injection dated two days before",
+         Setting(tags::RadiopharmaceuticalStartDateTime, "20241231", true), suv(kHour), 4.00},
+        {"F-18 injected 9 hours before", injected("20250101", "020000"), suv(9 * kHour), 82.8702},
+        {"I-124 injected five days before",
+         Both(Setting(tags::RadionuclideHalfLife, "361152", true), injected("20241227", "110000")),
+         suv(5 * 24 * kHour, 361'152), 6.27483},
+        // A later series whose dates were shifted back, but not the injection's.
+        {"the public dates shifted back a week, reconstructed the next morning",
+         All({Setting(tags::StudyDate, "20241225"), Setting(tags::AcquisitionDate, "20241225"),
+              series("20241226", "090000")}),
+         reconstructed, 4.00},
+        {"the public dates shifted back a day, reconstructed a week later",
+         All({Setting(tags::StudyDate, "20241231"), Setting(tags::AcquisitionDate, "20241231"),
+              series("20250107", "100000")}),
+         reconstructed, 4.00},
+        // A series that the injection follows by more than 10 minutes is a later reconstruction's.
+        {"no dates, reconstructed at 09:00 the next morning",
+         Both(kNoDates, Setting(tags::SeriesTime, "090000")), reconstructed, 4.00},
+        {"no dates, reconstructed at 09:00 the next morning, not corrected for decay",
+         All({kNoDates, Setting(tags::SeriesTime, "090000"), noDecay}), suv(kHour + kMeanOfFrame), 4.0635},
+        {"dates of 1900, reconstructed at 09:00 the next morning",
+         All({DatedAll("19000101"), Setting(tags::SeriesTime, "090000"), startTimeAlone}), reconstructed,
+         4.00},
+        {"no Series Date, reconstructed at 09:45",
+         Both(Removing({tags::SeriesDate}), Setting(tags::SeriesTime, "094500")), reconstructed, 4.00},
+        {"no Series Date, a reconstruction at 07:00 of I-124 injected four days before",
+         All({Removing({tags::SeriesDate}), Setting(tags::SeriesTime, "070000"),
+              Setting(tags::RadionuclideHalfLife, "361152", true), injected("20241228", "110000")}),
+         suv(4 * 24 * kHour - 150 + MeanOfFrame(300, 361'152), 361'152), 5.31600},
+        {"a dynamic scan started 4 minutes before its injection", injected("20250101", "110400"), suv(-240),
+         2.67023},
+        {"a frame 50 minutes into a list-mode scan",
+         All({Setting(tags::SeriesTime, "100000"), Setting(tags::AcquisitionTime, "105000"),
+              Setting(kFrameReferenceTime, "3149605.3"), injected("20250101", "095930")}),
+         suv(30), 2.74720},
+        // A series starts at most 3 hours before its first frame, and a long scan stays in one piece.
+        {"two 30-minute frames under a reconstruction at 19:50",
+         All({Setting(tags::SeriesTime, "195000"), Setting(kActualFrameDuration, "1800000"),
+              Setting(tags::AcquisitionTime, "073000"), Setting(kFrameReferenceTime, "885796.5"),
+              injected("20250102", "063000")}),
+         suv(kHour - 885.7965 + MeanOfFrame(1800)), 4.00,
+         Both(Setting(tags::AcquisitionTime, "080000"), Setting(kFrameReferenceTime, "2685796.5"))},
     };
     for (const auto& [name, change, value, shown, secondBed] : cases) {
         Phantom pet = Scanned();

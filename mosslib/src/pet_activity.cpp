@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 #include "keelbase/dicom_time.h"
@@ -13,6 +12,7 @@
 #include "keelbase/series_memory.h"
 #include "keelbase/tag_lookup.h"
 #include "keelbase/unit_conversion.h"
+#include "src/pet_timeline.h"
 
 namespace KELOLUMAREX {
 namespace {
@@ -22,16 +22,13 @@ namespace {
 constexpr std::string_view kPrivateScaleManufacturer = "Philips Medical Systems";
 constexpr std::string_view kGePetCreator = "GEMS_PETD_01";
 
-/// An instant in seconds: since 1970 in a dated scan, else since the midnight of an unknown day.
-using Instant = double;
-
 /// The time of day `time` on the day of `date`, else of `otherDate`, else undated. A text that is not a
 /// valid date or time counts as absent.
 std::optional<Moment> ToMoment(std::string_view date, std::string_view otherDate, std::string_view time) {
     const auto seconds = SecondsOfDay(time);
     if (!seconds) return std::nullopt;
-    const auto day = DaysOfDate(date);
-    return Moment{*seconds, day ? day : DaysOfDate(otherDate)};
+    if (const auto day = DaysOfDate(date)) return Moment{*seconds, day};
+    return Moment{*seconds, DaysOfDate(otherDate), false};
 }
 
 /// The number of a decimal string, as a float; 0 when the text is none (keelbase/number_text.h).
@@ -73,166 +70,6 @@ std::optional<double> Seconds(DicomFile& file, DicomTag milliseconds) {
     return *value / 1000;
 }
 
-/// From the start of a frame of `duration` to the moment of its average activity (DICOM PS3.3 C.8.9.4.1.5):
-/// at its start when the tracer decays too fast to tell.
-double MeanActivityTime(double duration, double halfLife) {
-    const double decay = std::numbers::ln2 / halfLife;
-    const double x = decay * duration;
-    const double mean = x > 0 ? std::log(x / -std::expm1(-x)) / decay : 0;
-    return std::isfinite(mean) ? mean : 0;
-}
-
-/// The days from the date of the time of day `from` to that of `to`, when the two lie within half a day of
-/// each other: 00:02 follows 23:57 by 5 minutes.
-int DaysBetween(double from, double to) {
-    return to - from < -kSecondsPerDay / 2 ? 1 : to - from >= kSecondsPerDay / 2 ? -1 : 0;
-}
-
-/// The instant of a dated moment as the file writes it.
-Instant AsWritten(const Moment& time) {
-    return *time.day * kSecondsPerDay + time.seconds;
-}
-
-/// Whether `series` is dated more than half a day before the `earliest` acquisition, as no scan's series is.
-bool IsLongBefore(const std::optional<Moment>& series, const Moment* earliest) {
-    return series && series->day && earliest &&
-           AsWritten(*series) < AsWritten(*earliest) - kSecondsPerDay / 2;
-}
-
-/// The latest instant at the time of day `seconds` that is not after `instant`.
-Instant LatestAt(double seconds, Instant instant) {
-    return std::floor((instant - seconds) / kSecondsPerDay) * kSecondsPerDay + seconds;
-}
-
-/// How the times of one scan are put on days: as their dates write them, or by their time of day within half
-/// a day of one time, the anchor, that lies on the day `anchorDay`.
-struct Days {
-    std::optional<double> anchor;  ///< A time of day; none when the dates are taken as written.
-    int anchorDay = 0;
-    bool isDated = true;  ///< Whether the days are dates, or count from an unknown day.
-
-    Instant At(const Moment& time) const {
-        const int day = anchor ? anchorDay + DaysBetween(*anchor, time.seconds) : *time.day;
-        return day * kSecondsPerDay + time.seconds;
-    }
-};
-
-/// The times of one series' scan as instants.
-struct Scan {
-    Instant reference;  ///< To which the samples are, or are to be, corrected for decay.
-    bool isDated = false;
-    std::vector<std::optional<Instant>> acquisitions;  ///< The slices', in their order.
-    Instant end = 0;  ///< Of the latest acquisition's frame, and never before the reference.
-
-    /// The day that the loader counts an undated scan's days from: that of its reference.
-    int ReferenceDay() const { return static_cast<int>(std::floor(reference / kSecondsPerDay)); }
-};
-
-/// The scan of a series whose `series` time and acquisitions lie on `days`. Its reference is the series,
-/// unless that lies after the earliest acquisition, as a later reconstruction does; then the vendor's scan
-/// start, the last at its time of day not after that acquisition, whatever its date (anonymisers shift it
-/// apart from the others); else the earliest acquisition less its Frame Reference Time plus the moment of
-/// average activity in its frame; else that acquisition.
-Scan Placed(std::span<const PetFacts* const> facts, const std::optional<Moment>& series, const Days& days) {
-    const PetFacts& first = *facts.front();
-    const PetFacts* earliest = nullptr;
-    for (const PetFacts* slice : facts) {
-        if (slice->acquisition &&
-            (!earliest || days.At(*slice->acquisition) < days.At(*earliest->acquisition))) {
-            earliest = slice;
-        }
-    }
-    Scan scan{.reference = 0, .isDated = days.isDated};
-    if (series && (!earliest || days.At(*series) <= days.At(*earliest->acquisition))) {
-        scan.reference = days.At(*series);
-    } else if (!earliest) {
-        scan.reference = *first.scanStart;  // the only time there is
-    } else if (first.scanStart) {
-        scan.reference = LatestAt(*first.scanStart, days.At(*earliest->acquisition));
-    } else {
-        scan.reference = days.At(*earliest->acquisition);
-        if (earliest->frameReference && earliest->frameDuration && earliest->halfLife > 0) {
-            const double mean = MeanActivityTime(*earliest->frameDuration, earliest->halfLife);
-            scan.reference -= *earliest->frameReference - mean;
-        }
-    }
-    scan.end = scan.reference;
-    for (const PetFacts* slice : facts) {
-        auto& acquisition = scan.acquisitions.emplace_back();
-        if (!slice->acquisition) continue;
-        acquisition = days.At(*slice->acquisition);
-        scan.end = std::max(scan.end, *acquisition + slice->frameDuration.value_or(0));
-    }
-    return scan;
-}
-
-/// The injection that a file dates: Radiopharmaceutical Start DateTime, with the file's Start Time where the
-/// date-time has a date alone.
-std::optional<Instant> DatedInjection(const PetFacts& first) {
-    const auto day = DaysOfDate(first.injectionDate);
-    const auto time = SecondsOfDay(first.injectionTime.empty() ? first.startTime : first.injectionTime);
-    if (!day || !time) return std::nullopt;
-    return *day * kSecondsPerDay + *time;
-}
-
-/// The scan of a series as its dates write it, where they can be one scan's: its acquisitions lie within
-/// half a day of each other, and its series at most half a day before the earliest of them or after it by
-/// any time. A series after it is a later reconstruction's, unless the file dates an injection after the end
-/// of the scan: then the dates were flattened or shifted, not the series rebuilt. `earliest` is the earliest
-/// acquisition; nothing when a time has no date.
-std::optional<Scan> WrittenScan(std::span<const PetFacts* const> facts, const std::optional<Moment>& series,
-                                const Moment* earliest) {
-    const auto undated = [](const std::optional<Moment>& time) { return time && !time->day; };
-    if (undated(series) ||
-        std::ranges::any_of(facts, [&](auto slice) { return undated(slice->acquisition); }))
-        return std::nullopt;
-    if (!series && !earliest) return std::nullopt;
-    if (earliest) {
-        const auto spread = [&](const PetFacts* slice) {
-            return slice->acquisition &&
-                   AsWritten(*slice->acquisition) - AsWritten(*earliest) >= kSecondsPerDay / 2;
-        };
-        if (std::ranges::any_of(facts, spread) || IsLongBefore(series, earliest)) return std::nullopt;
-    }
-    Scan scan = Placed(facts, series, Days{});
-    const auto injection = DatedInjection(*facts.front());
-    const bool isLater = series && earliest && AsWritten(*series) > AsWritten(*earliest);
-    if (isLater && injection && *injection > scan.end) return std::nullopt;
-    return scan;
-}
-
-/// The scan of a series. Its dates hold where they can be one scan's (`WrittenScan`). Elsewhere, as in a scan
-/// without dates, or with dates flattened across midnight or anonymised apart, each time lies within half a
-/// day of the series, by its time of day: beds at 23:57:10 and 00:02:10 of one date follow a series at
-/// 23:57:10. The series' date dates them all, or the earliest acquisition's where the series is dated more
-/// than half a day before it. A missing Series Date is the earliest acquisition's. Nothing when the scan has
-/// no time at all.
-std::optional<Scan> ScanOf(std::span<const PetFacts* const> facts) {
-    const PetFacts& first = *facts.front();
-    const Moment* earliest = nullptr;  // of the dated acquisitions, as written
-    for (const PetFacts* slice : facts) {
-        const auto& time = slice->acquisition;
-        if (time && time->day && (!earliest || AsWritten(*time) < AsWritten(*earliest))) earliest = &*time;
-    }
-    std::optional<Moment> series = first.series;
-    if (series && !series->day && earliest) series->day = earliest->day;
-    if (auto scan = WrittenScan(facts, series, earliest)) return scan;
-
-    const auto acquired =
-        std::ranges::find_if(facts, [](const PetFacts* slice) { return slice->acquisition.has_value(); });
-    const std::optional<double> anchor = series                    ? series->seconds
-                                         : acquired != facts.end() ? (*acquired)->acquisition->seconds
-                                                                   : first.scanStart;
-    if (!anchor) return std::nullopt;
-    Days days{.anchor = anchor, .isDated = false};
-    if (series && series->day && !IsLongBefore(series, earliest)) {
-        days = {anchor, *series->day, true};
-    } else if (earliest) {
-        days = {anchor, *earliest->day - DaysBetween(*anchor, earliest->seconds), true};
-    }
-    return Placed(facts, series, days);
-}
-
 /// When the samples of a slice that was not corrected for decay occurred: `reference` plus its Frame
 /// Reference Time, else the moment of average activity in its frame, else the start of its `acquisition`.
 std::optional<Instant> SamplesInstant(const PetFacts& slice, std::optional<Instant> acquisition,
@@ -243,38 +80,6 @@ std::optional<Instant> SamplesInstant(const PetFacts& slice, std::optional<Insta
         return *acquisition + MeanActivityTime(*slice.frameDuration, slice.halfLife);
     }
     return acquisition;
-}
-
-/// When the tracer was injected: a time of day as the tag table keeps it, and its date or none.
-struct Injection {
-    std::string time;
-    std::string date;
-    bool isFromDateTime = false;  ///< The time is that of Radiopharmaceutical Start DateTime.
-};
-
-/// The injection into `scan`. The date of a Radiopharmaceutical Start DateTime holds unless it follows the
-/// end of the scan. Then that tag is the one found wrong, and the file's own time of day, where it has one,
-/// is used in its place. An injection without a date that holds is dated by its time of day alone: the
-/// latest at that time not after the end. That is during the scan when its time lies between the reference
-/// time and the end (a dynamic scan starts, then the tracer is injected), else before the reference time, on
-/// its day or the day before. An undated scan's injection is dated from the reference's day, 1970-01-01.
-Injection InjectionOf(const PetFacts& first, const std::optional<Scan>& scan) {
-    const bool hasDateTime = !first.injectionTime.empty();
-    Injection injection{hasDateTime ? first.injectionTime : first.startTime, first.injectionDate,
-                        hasDateTime};
-    auto time = SecondsOfDay(injection.time);
-    if (!scan || !time) return injection;
-    if (scan->isDated) {
-        // None follows its scan, so a date that does was shifted (anonymised files shift dates).
-        if (const auto dated = DatedInjection(first); dated && *dated <= scan->end) return injection;
-        if (const auto ownTime = SecondsOfDay(first.startTime); hasDateTime && ownTime) {
-            injection = {first.startTime, {}, false};
-            time = ownTime;
-        }
-    }
-    const auto day = static_cast<int>(std::floor((scan->end - *time) / kSecondsPerDay));
-    injection.date = DateText(scan->isDated ? day : day - scan->ReferenceDay());
-    return injection;
 }
 
 std::span<float> Samples(MED_STRUCT_IMAGE& slice) {

@@ -17,6 +17,7 @@ enum class PetQuantity { BqPerMl, BodyWeightSuv, LeanMassSuv, SurfaceSuv, Unknow
 struct Moment {
     double seconds;
     std::optional<int> day;  ///< Counted as `DaysOfDate` counts it.
+    bool isDayOwn = true;    ///< False where the day is that of another time's date.
 };
 
 struct PetFacts {

@@ -56,11 +56,15 @@ KIT_API int KV_ConvertPETDoseRangeByUnit(int viewId, KVE_PixelWWWLUnit from, dou
 /// weight has that of `patientWeight`. The loader reads each of them, and every time, from the file's whole
 /// value: a NUL followed by anything but NULs and spaces makes it none, and where the table's 72 bytes would
 /// read otherwise, it writes a text that reads as the whole value. The reference time is the Series Date and
-/// Time that the loader states; a scan's times hold as their dates write them where they can be one scan's,
-/// and lie within half a day of the series by their time of day where they cannot. Samples without decay
-/// correction ("NONE") that the loader corrected say "START"; those it could not correct keep "NONE" and have
-/// no SUV: of one moment they still have kBq/ml and uCi/ml, of several moments or past a float's range they
-/// are of unknown meaning. CT, MR and NM have their stored values only.
+/// Time that the loader states. A scan's times hold as their dates write them where they can be one scan's,
+/// with its series at most 3 hours before the first frame; where they cannot, they are placed by their time
+/// of day and dated only by a date that a time writes itself, and a scan is never torn in two. A series after
+/// the first frame, or more than 10 minutes before the injection, is a later reconstruction's, whose
+/// reference comes from the first frame or GE's scan start nearest it; an injection dated after the scan or
+/// more than 10 half-lives before it has its date set aside as shifted. Samples without decay correction
+/// ("NONE") that the loader corrected say "START"; those it could not correct keep "NONE" and have no SUV: of
+/// one moment they still have kBq/ml and uCi/ml, of several moments or past a float's range they are of
+/// unknown meaning. CT, MR and NM have their stored values only.
 KIT_API int KV_ValidateUnit(const MED_STRUCT_SERIES* series, KVE_PixelWWWLUnit unit);
 
 KIT_END_C
