@@ -33,18 +33,19 @@ int DaysToEarliest(double series, double earliest) {
     return after > kLongestLead ? -1 : after <= kLongestLead - kSecondsPerDay ? 1 : 0;
 }
 
+/// The instant at the time of day `seconds` of `day`.
+Instant At(int day, double seconds) {
+    return day * kSecondsPerDay + seconds;
+}
+
 /// The instant of a dated moment as the file writes it.
 Instant AsWritten(const Moment& time) {
-    return *time.day * kSecondsPerDay + time.seconds;
+    return At(*time.day, time.seconds);
 }
 
 /// Whether `series` is dated more than `longest` before the `earliest` acquisition.
 bool IsLongBefore(const std::optional<Moment>& series, const Moment* earliest, double longest) {
     return series && series->day && earliest && AsWritten(*series) < AsWritten(*earliest) - longest;
-}
-
-Instant At(int day, double seconds) {
-    return day * kSecondsPerDay + seconds;
 }
 
 /// The instant at the time of day `seconds` nearest the `time` of day `day`: within half a day before or
@@ -121,7 +122,7 @@ std::optional<Instant> DatedInjection(const PetFacts& first) {
     const auto day = DaysOfDate(first.injectionDate);
     const auto time = SecondsOfDay(first.injectionTime.empty() ? first.startTime : first.injectionTime);
     if (!day || !time) return std::nullopt;
-    return *day * kSecondsPerDay + *time;
+    return At(*day, *time);
 }
 
 /// Whether a dated injection `injected` can be that of `scan`: not after its end, nor so long before its
